@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// Matches one finished stroke against the standard gestures registered for a control.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "gestures/catalogue.h"
+#include "gestures/stroke.h"
+
+namespace gestures {
+
+// The registered gesture that the stroke matches, or nothing. Only numbers in `registered`
+// can be answered; the answer depends on nothing but the two arguments.
+[[nodiscard]] std::optional<GestureId> recogniseStroke(std::span<const StrokePoint> stroke,
+                                                       std::span<const GestureId> registered);
+
+}  // namespace gestures
