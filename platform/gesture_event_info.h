@@ -18,9 +18,10 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// Trivial on purpose: it shares a place with Distance in the event record.
 struct TSmallPoint {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
+    std::int16_t x;
+    std::int16_t y;
 
     friend bool operator==(const TSmallPoint&, const TSmallPoint&) = default;
 };
@@ -62,7 +63,7 @@ struct TGestureEventInfo {
     TPoint Location;  // in the client coordinates of the control that receives the event
     TInteractiveGestureFlags Flags;
     double Angle = 0;  // radians
-    TSmallPoint InertiaVector;
+    TSmallPoint InertiaVector{};
     // Zoom, pan and two-finger tap carry a distance; press-and-tap the tapping point instead.
     union {
         std::int32_t Distance = 0;
