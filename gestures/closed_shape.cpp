@@ -17,7 +17,7 @@ constexpr double kReturnSearchFrom = 0.6;
 // Beyond this ratio of the principal spreads an outline is a line drawn back on itself.
 constexpr double kMaxElongation = 12.0;
 
-constexpr std::size_t kOutlinePoints = 64;
+constexpr std::size_t kOutlinePoints = 32;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
@@ -45,10 +45,31 @@ const Harmonics& harmonics() {
     return table;
 }
 
+// atan2 to within 0.005 radians at a fraction of the library's cost; the turning it adds up is
+// a coarse feature, and this runs for every outline point.
+double fastAtan2(double y, double x) {
+    const double ax = std::abs(x);
+    const double ay = std::abs(y);
+    if (ax == 0 && ay == 0) {
+        return 0;
+    }
+    const double quarter = std::numbers::pi / 4;
+    const bool steep = ay > ax;
+    const double z = steep ? ax / ay : ay / ax;
+    double angle = z * (quarter + 0.273 * (1 - z));
+    if (steep) {
+        angle = std::numbers::pi / 2 - angle;
+    }
+    if (x < 0) {
+        angle = std::numbers::pi - angle;
+    }
+    return y < 0 ? -angle : angle;
+}
+
 double turningAngle(Vec2 a, Vec2 b, Vec2 c) {
     const Vec2 u = b - a;
     const Vec2 v = c - b;
-    return std::atan2(cross(u, v), u.x * v.x + u.y * v.y);
+    return fastAtan2(cross(u, v), u.x * v.x + u.y * v.y);
 }
 
 }  // namespace
@@ -147,7 +168,7 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
             re += radius[i] * table.cosines[h][i];
             im += radius[i] * table.sines[h][i];
         }
-        f[1 + h] = std::hypot(re, im) / (meanRadius * static_cast<double>(kOutlinePoints));
+        f[1 + h] = std::sqrt(re * re + im * im) / (meanRadius * static_cast<double>(kOutlinePoints));
     }
     double area = 0;
     double perimeter = 0;

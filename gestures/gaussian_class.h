@@ -10,7 +10,7 @@
 namespace gestures {
 
 // A label below zero marks a model of strokes that must be rejected (a v, a star, ...): such a
-// class can win a comparison but is never answered.
+// class can win a comparison but is never answered. kRejectLabel is the one that pools them.
 inline constexpr int kRejectLabel = -1;
 
 template <std::size_t N>

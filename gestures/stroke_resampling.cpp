@@ -50,7 +50,7 @@ std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> strok
         if (!std::isfinite(stroke[i].x) || !std::isfinite(stroke[i].y)) {
             return std::nullopt;
         }
-        total += std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
+        total += length(Vec2{stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y});
     }
     if (!std::isfinite(total) || total <= 0) {
         return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> strok
 
 void resamplePolyline(std::span<const Vec2> path, bool closed, std::span<Vec2> out) {
     const std::size_t count = path.size() + (closed ? 1 : 0);
-    auto pointAt = [&](std::size_t i) { return path[i % path.size()]; };
+    auto pointAt = [&](std::size_t i) { return i < path.size() ? path[i] : path[0]; };
     double total = polylineLength(path);
     if (closed) {
         total += distance(path.back(), path.front());

@@ -16,8 +16,10 @@ struct Vec2 {
     friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
+// A plain square root rather than std::hypot, which is many times slower; the squares overflow
+// only for coordinates beyond 1e150, and such strokes are rejected as non-finite.
 inline double length(Vec2 v) {
-    return std::hypot(v.x, v.y);
+    return std::sqrt(v.x * v.x + v.y * v.y);
 }
 inline double distance(Vec2 a, Vec2 b) {
     return length(a - b);

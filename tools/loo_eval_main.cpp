@@ -4,7 +4,7 @@
 // the person left out: the strokes as drawn, reversed, start-shifted, rotated and squeezed
 // copies of the closed shapes, and the held-out fifth of the straight strokes.
 //
-//   loo-eval [--quantile Q] [--distance-margin M] [--gap-margin M] [--spread-margin M]
+//   loo-eval [--quantile Q] [--closed-margin M] [--open-margin M] [--near-closed F] [--gap-margin M] [--spread-margin M]
 //            [--shrinkage S] [--dump] HUMAN_FILE LINES_FILE
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +101,29 @@ void printResults(const Results& results) {
     std::printf("\nworst class recall over all sets: %.3f\n", worstRecall);
 }
 
+template <std::size_t N>
+void explainClasses(const std::vector<gestures::GaussianClass<N>>& classes,
+                    const std::array<double, N>& x) {
+    for (const auto& c : classes) {
+        std::printf("    class %4d  d2 %9.2f  limit %7.2f  score %9.2f\n", c.label, c.distance2(x),
+                    c.limit, c.score(x));
+    }
+}
+
+// Why a held-out stroke got a wrong answer: its stage and every class model's verdict.
+void explainMiss(const LabelledStroke& s, const gestures::RecogniserModel& model,
+                 const std::string& got) {
+    const gestures::StrokeAnalysis a = gestures::analyseStroke(s.points, model);
+    std::printf("miss: person %zu %s (%s) -> %s; kind %d gap %.3f straight %.3f spread %.3f "
+                "angle %.1f\n",
+                s.person, nameOf(s.expected).c_str(),
+                std::string(strokefile::kShapeNames[*s.shape]).c_str(), got.c_str(),
+                static_cast<int>(a.kind), a.closure.gap, a.lineFeatures.straightness,
+                a.lineFeatures.spread, a.lineFeatures.angleDegrees);
+    if (a.kind == gestures::StrokeKind::Closed) explainClasses(model.closed, a.closed);
+    if (a.kind == gestures::StrokeKind::Open) explainClasses(model.open, a.open);
+}
+
 void dump(const std::vector<LabelledStroke>& human, const std::vector<LabelledStroke>& lines) {
     const gestures::RecogniserModel model = strokefile::trainModel(human, lines);
     auto print = [&](const LabelledStroke& s, const char* source) {
@@ -127,14 +150,21 @@ void dump(const std::vector<LabelledStroke>& human, const std::vector<LabelledSt
 int main(int argc, char** argv) {
     strokefile::TrainingSettings settings;
     bool dumpFeatures = false;
+    bool explain = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() { return i + 1 < argc ? std::atof(argv[++i]) : 0.0; };
         if (arg == "--quantile")
             settings.keptQuantile = value();
-        else if (arg == "--distance-margin")
-            settings.distanceMargin = value();
+        else if (arg == "--closed-margin")
+            settings.closedMargin = value();
+        else if (arg == "--open-margin")
+            settings.openMargin = value();
+        else if (arg == "--pooled")
+            settings.pooledRejects = value() != 0;
+        else if (arg == "--near-closed")
+            settings.nearClosedFactor = value();
         else if (arg == "--gap-margin")
             settings.gapMargin = value();
         else if (arg == "--spread-margin")
@@ -143,6 +173,8 @@ int main(int argc, char** argv) {
             settings.shrinkage = value();
         else if (arg == "--dump")
             dumpFeatures = true;
+        else if (arg == "--explain")
+            explain = true;
         else
             files.push_back(arg);
     }
@@ -192,7 +224,11 @@ int main(int argc, char** argv) {
             const std::string row = s.expected
                                         ? nameOf(s.expected)
                                         : "none:" + std::string(strokefile::kShapeNames[*s.shape]);
-            score(results, "1 human strokes as drawn", row, s.expected, run(s.points));
+            const std::optional<GestureId> got = run(s.points);
+            score(results, "1 human strokes as drawn", row, s.expected, got);
+            if (explain && got != s.expected) {
+                explainMiss(s, model, nameOf(got));
+            }
             if (!isClosed(s.expected))
                 continue;
             score(results, "2 closed shapes reversed", row, s.expected,

@@ -80,7 +80,7 @@ bool invert(std::array<double, N * N> m, std::array<double, N * N>& inverse, dou
 
 template <std::size_t N>
 std::optional<GaussianClass<N>> fitClass(int label, const std::vector<std::array<double, N>>& xs,
-                                         const TrainingSettings& settings) {
+                                         double margin, const TrainingSettings& settings) {
     if (xs.size() < 2 * N) {
         return std::nullopt;
     }
@@ -119,7 +119,7 @@ std::optional<GaussianClass<N>> fitClass(int label, const std::vector<std::array
     for (const auto& x : xs) {
         d2.push_back(c.distance2(x));
     }
-    c.limit = quantile(d2, settings.keptQuantile) * settings.distanceMargin;
+    c.limit = quantile(d2, settings.keptQuantile) * margin;
     return c;
 }
 
@@ -194,29 +194,52 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
             closedByLabel[closedLabels[i]].push_back(a.closed);
         }
     }
-    // Rejected shapes get labels below -1, one per shape, so that each is its own model.
+    // Each rejected shape is its own model, labelled -2 - its shape index; one more model, -1,
+    // pools them all. Rejected strokes near the closure limit train the closed models as well as
+    // the open ones, so that a question mark that happens to come back close to its start has
+    // a model to lose to.
+    std::vector<gestures::ClosedFeatures> closedRejects;
+    std::vector<gestures::OpenFeatures> openRejects;
     for (const LabelledStroke& s : human) {
         if (isClosedGesture(s.expected)) {
             continue;
         }
+        const auto resampled = gestures::resampleStroke(s.points);
+        if (!resampled || resampled->pathLength < model.minPathPixels ||
+            gestures::classifyLine(gestures::measureLine(resampled->points), model.line)) {
+            continue;
+        }
         const int label =
             s.expected ? int{*s.expected} : -2 - static_cast<int>(s.shape.value_or(0));
-        const gestures::StrokeAnalysis a = gestures::analyseStroke(s.points, model);
-        if (a.kind == StrokeKind::Closed && label < 0) {
-            closedByLabel[label].push_back(a.closed);
-        } else if (a.kind == StrokeKind::Open) {
-            openByLabel[label].push_back(a.open);
+        const std::span<const gestures::Vec2> points = resampled->points;
+        const gestures::Closure closure = gestures::findClosure(points);
+        if (label < 0 && closure.gap <= settings.nearClosedFactor * model.maxClosedGap) {
+            if (auto f = gestures::closedShapeFeatures(points.first(closure.end + 1))) {
+                closedByLabel[label].push_back(*f);
+                closedRejects.push_back(*f);
+            }
+        }
+        if (closure.gap > model.maxClosedGap / settings.nearClosedFactor) {
+            const gestures::OpenFeatures f = gestures::openStrokeFeatures(points);
+            openByLabel[label].push_back(f);
+            if (label < 0) {
+                openRejects.push_back(f);
+            }
         }
     }
+    if (settings.pooledRejects) {
+        closedByLabel[gestures::kRejectLabel] = closedRejects;
+        openByLabel[gestures::kRejectLabel] = openRejects;
+    }
     for (const auto& [label, xs] : closedByLabel) {
-        if (auto c = fitClass<gestures::kClosedFeatureCount>(
-                std::max(label, gestures::kRejectLabel), xs, settings)) {
+        if (auto c = fitClass<gestures::kClosedFeatureCount>(label, xs, settings.closedMargin,
+                                                             settings)) {
             model.closed.push_back(*c);
         }
     }
     for (const auto& [label, xs] : openByLabel) {
-        if (auto c = fitClass<gestures::kOpenFeatureCount>(std::max(label, gestures::kRejectLabel),
-                                                           xs, settings)) {
+        if (auto c = fitClass<gestures::kOpenFeatureCount>(label, xs, settings.openMargin,
+                                                           settings)) {
             model.open.push_back(*c);
         }
     }
