@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// A plain 2-D vector for the recogniser's geometry.
+#pragma once
+
+#include <cmath>
+
+namespace gestures {
+
+struct Vec2 {
+    double x = 0;
+    double y = 0;
+
+    friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend Vec2 operator*(Vec2 a, double s) { return {a.x * s, a.y * s}; }
+    friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+// A plain square root rather than std::hypot, which is many times slower; the squares overflow
+// only for coordinates beyond 1e150, and such strokes are rejected as non-finite.
+inline double length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+inline double distance(Vec2 a, Vec2 b) {
+    return length(a - b);
+}
+inline double cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline Vec2 lerp(Vec2 a, Vec2 b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+}  // namespace gestures
