@@ -142,7 +142,7 @@ private:
 
     TouchSequenceKind kind = TouchSequenceKind::None;
     int fingersInSequence = 0;
-    bool pairGestureInSequence = false;  // a zoom, pan or rotate began during this sequence
+    bool pairMovedInSequence = false;  // some pair passed a zoom, pan or rotate threshold
     TapRecord firstTwo[2];
 
     // The pair and its gestures.
@@ -158,6 +158,7 @@ private:
     bool zoomOn = false;
     bool panOn = false;
     bool rotateOn = false;
+    bool pairMoved = false;  // the pair passed a zoom, pan or rotate threshold
 };
 
 }  // namespace gestures
