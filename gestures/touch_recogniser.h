@@ -3,6 +3,7 @@
 // two-finger tap, press-and-tap), and tells a one-finger stroke from a multi-touch sequence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -60,7 +61,14 @@ inline constexpr double kMaxCoordinate = 1e6;
 // Fingers followed at once; points beyond are ignored. Two hands, with room to spare.
 inline constexpr std::size_t kMaxFingers = 20;
 
-// One recogniser per control. Feed every touch frame of the control to update(), in order.
+// One recogniser per control. Feed every touch frame of the control to update(), in order:
+//   auto r = recogniser.update(ms, points);
+//   while r.sequence is OneFinger, the one finger draws a stroke; if r.sequenceEnded too, the
+//     stroke is complete;
+//   once r.sequence is MultiTouch, drop any stroke begun in this sequence;
+//   raise r.events in order (round location to whole pixels for the event record);
+//   when the platform cancels the touches, raise the events of cancel().
+// The recogniser keeps no clock: it sees time only through the frames.
 //
 // Zoom, pan and rotate come from the first two fingers down (the "pair"): each begins on its own
 // once its threshold is passed, so a pinch that turns raises zoom and rotate, each with one
@@ -70,7 +78,8 @@ inline constexpr std::size_t kMaxFingers = 20;
 // Two-finger tap: a sequence of exactly two fingers that land together, lift together, neither
 // moves, all within kTapMaxDuration. Press-and-tap: one finger down and held; a second finger
 // lands at least kTogetherWindow later, taps (kTapMaxDuration, no move) and lifts while the first
-// stays down and still. Both are raised in the frame the tapping fingers lift.
+// stays down and still. Both are raised in the frame the tapping fingers lift, and neither is
+// raised once the pair has passed a zoom, pan or rotate threshold (enabled or not).
 //
 // Garbage is tolerated: points with non-finite or absurd coordinates are ignored (a release
 // still lifts its finger, at its last good position); moves and releases of unknown ids are
@@ -84,7 +93,7 @@ public:
     void setEnabled(InteractiveGestureSet enabled) noexcept { enabledSet = enabled; }
     [[nodiscard]] InteractiveGestureSet enabled() const noexcept { return enabledSet; }
 
-    // One frame: every finger that is down or lifted now, as QTouchEvent::points() gives them,
+    // One frame: every finger that is down or lifted now, as the touch screen reports a frame,
     // all at timeMs (milliseconds from any fixed origin). A finger that was down and is missing
     // from the frame has lifted without a release being seen.
     [[nodiscard]] TouchFrameResult update(double timeMs, std::span<const TouchPoint> points);
