@@ -7,15 +7,15 @@ namespace gestures {
 namespace {
 
 constexpr std::array<std::string_view, 35> kStandard = {
-    "sgiNoGesture",      "sgiLeft",           "sgiRight",           "sgiUp",
-    "sgiDown",           "sgiUpLeft",         "sgiUpRight",         "sgiDownLeft",
-    "sgiDownRight",      "sgiLeftUp",         "sgiLeftDown",        "sgiRightUp",
-    "sgiRightDown",      "sgiUpDown",         "sgiDownUp",          "sgiLeftRight",
-    "sgiRightLeft",      "sgiUpLeftLong",     "sgiUpRightLong",     "sgiDownLeftLong",
-    "sgiDownRightLong",  "sgiScratchout",     "sgiTriangle",        "sgiSquare",
-    "sgiCheck",          "sgiCurlicue",       "sgiDoubleCurlicue",  "sgiCircle",
-    "sgiDoubleCircle",   "sgiSemiCircleLeft", "sgiSemiCircleRight", "sgiChevronUp",
-    "sgiChevronDown",    "sgiChevronLeft",    "sgiChevronRight",
+    "sgiNoGesture",     "sgiLeft",           "sgiRight",           "sgiUp",
+    "sgiDown",          "sgiUpLeft",         "sgiUpRight",         "sgiDownLeft",
+    "sgiDownRight",     "sgiLeftUp",         "sgiLeftDown",        "sgiRightUp",
+    "sgiRightDown",     "sgiUpDown",         "sgiDownUp",          "sgiLeftRight",
+    "sgiRightLeft",     "sgiUpLeftLong",     "sgiUpRightLong",     "sgiDownLeftLong",
+    "sgiDownRightLong", "sgiScratchout",     "sgiTriangle",        "sgiSquare",
+    "sgiCheck",         "sgiCurlicue",       "sgiDoubleCurlicue",  "sgiCircle",
+    "sgiDoubleCircle",  "sgiSemiCircleLeft", "sgiSemiCircleRight", "sgiChevronUp",
+    "sgiChevronDown",   "sgiChevronLeft",    "sgiChevronRight",
 };
 static_assert(kStandard.size() == kLastStandardGesture - kFirstStandardGesture + 1);
 
@@ -48,6 +48,8 @@ std::optional<std::string_view> interactiveName(int id) noexcept {
     return kInteractive[static_cast<std::size_t>(id - igiZoom)];
 }
 
-std::span<const std::string_view> standardIdentifiers() noexcept { return kStandard; }
+std::span<const std::string_view> standardIdentifiers() noexcept {
+    return kStandard;
+}
 
 }  // namespace gestures

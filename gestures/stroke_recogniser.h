@@ -6,6 +6,7 @@
 #include <span>
 
 #include "gestures/catalogue.h"
+#include "gestures/recogniser_model.h"
 #include "gestures/stroke.h"
 
 namespace gestures {
@@ -14,5 +15,12 @@ namespace gestures {
 // can be answered; the answer depends on nothing but the two arguments.
 [[nodiscard]] std::optional<GestureId> recogniseStroke(std::span<const StrokePoint> stroke,
                                                        std::span<const GestureId> registered);
+
+// The same with a given model in place of the shipped one (training and evaluation use it).
+// Every class of the model competes, registered or not, so a square never turns into a
+// circle just because only the circle is registered.
+[[nodiscard]] std::optional<GestureId> recogniseStroke(std::span<const StrokePoint> stroke,
+                                                       std::span<const GestureId> registered,
+                                                       const RecogniserModel& model);
 
 }  // namespace gestures

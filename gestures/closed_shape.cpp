@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+#include "gestures/closed_shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "gestures/stroke_resampling.h"
+
+namespace gestures {
+namespace {
+
+// A closed shape returns to its start somewhere in the last part of its path; looking only
+// there keeps the start's own neighbourhood from counting as a return.
+constexpr double kReturnSearchFrom = 0.6;
+
+// Beyond this ratio of the principal spreads an outline is a line drawn back on itself.
+constexpr double kMaxElongation = 12.0;
+
+constexpr std::size_t kOutlinePoints = 64;
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// Cosine and sine tables for the harmonics, built once.
+struct Harmonics {
+    static constexpr std::size_t kFirst = 3;
+    static constexpr std::size_t kCount = 4;
+    std::array<std::array<double, kOutlinePoints>, kCount> cosines{};
+    std::array<std::array<double, kOutlinePoints>, kCount> sines{};
+
+    Harmonics() {
+        for (std::size_t h = 0; h < kCount; ++h) {
+            for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+                const double angle = kTwoPi * static_cast<double>((h + kFirst) * i) /
+                                     static_cast<double>(kOutlinePoints);
+                cosines[h][i] = std::cos(angle);
+                sines[h][i] = std::sin(angle);
+            }
+        }
+    }
+};
+
+const Harmonics& harmonics() {
+    static const Harmonics table;
+    return table;
+}
+
+double turningAngle(Vec2 a, Vec2 b, Vec2 c) {
+    const Vec2 u = b - a;
+    const Vec2 v = c - b;
+    return std::atan2(cross(u, v), u.x * v.x + u.y * v.y);
+}
+
+}  // namespace
+
+Closure findClosure(std::span<const Vec2> points) {
+    Closure closure;
+    const std::size_t n = points.size();
+    if (n < 4) {
+        return closure;
+    }
+    const auto from = static_cast<std::size_t>(kReturnSearchFrom * static_cast<double>(n - 1));
+    double best = -1;
+    for (std::size_t i = from; i < n; ++i) {
+        const double d = distance(points[i], points[0]);
+        if (best < 0 || d < best) {
+            best = d;
+            closure.end = i;
+        }
+    }
+    const double path = polylineLength(points.first(closure.end + 1));
+    closure.gap = path > 0 ? best / path : 1;
+    return closure;
+}
+
+std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
+    if (loop.size() < 4) {
+        return std::nullopt;
+    }
+    Vec2 centre;
+    for (const Vec2 p : loop) {
+        centre = centre + p;
+    }
+    centre = centre * (1.0 / static_cast<double>(loop.size()));
+    double cxx = 0;
+    double cxy = 0;
+    double cyy = 0;
+    for (const Vec2 p : loop) {
+        const Vec2 d = p - centre;
+        cxx += d.x * d.x;
+        cxy += d.x * d.y;
+        cyy += d.y * d.y;
+    }
+    // Principal axes of the 2x2 covariance, in closed form.
+    const double mean = 0.5 * (cxx + cyy);
+    const double half = std::sqrt(0.25 * (cxx - cyy) * (cxx - cyy) + cxy * cxy);
+    const double major = mean + half;
+    const double minor = mean - half;
+    if (!(minor > 0) || major > kMaxElongation * kMaxElongation * minor) {
+        return std::nullopt;
+    }
+    const double angle = 0.5 * std::atan2(2.0 * cxy, cxx - cyy);
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double toMajor = 1.0 / std::sqrt(major);
+    const double toMinor = 1.0 / std::sqrt(minor);
+
+    // Whitening: rotate onto the principal axes and scale each to unit spread, so a wide
+    // rectangle becomes a square and an ellipse a circle.
+    std::array<Vec2, 2 * kResampledPoints> whitened{};
+    const std::size_t count = std::min(loop.size(), whitened.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 d = loop[i] - centre;
+        whitened[i] = {(c * d.x + s * d.y) * toMajor, (-s * d.x + c * d.y) * toMinor};
+    }
+    std::array<Vec2, kOutlinePoints + 1> outline{};
+    resamplePolyline(std::span<const Vec2>(whitened.data(), count), true, outline);
+
+    Vec2 middle;
+    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+        middle = middle + outline[i];
+    }
+    middle = middle * (1.0 / static_cast<double>(kOutlinePoints));
+    std::array<double, kOutlinePoints> radius{};
+    double radiusSum = 0;
+    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+        radius[i] = distance(outline[i], middle);
+        radiusSum += radius[i];
+    }
+    const double meanRadius = radiusSum / static_cast<double>(kOutlinePoints);
+    if (!(meanRadius > 0)) {
+        return std::nullopt;
+    }
+    double radiusVariance = 0;
+    for (const double r : radius) {
+        radiusVariance += (r - meanRadius) * (r - meanRadius);
+    }
+    radiusVariance /= static_cast<double>(kOutlinePoints);
+
+    ClosedFeatures f{};
+    f[0] = std::sqrt(radiusVariance) / meanRadius;
+    const Harmonics& table = harmonics();
+    for (std::size_t h = 0; h < Harmonics::kCount; ++h) {
+        double re = 0;
+        double im = 0;
+        for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+            re += radius[i] * table.cosines[h][i];
+            im += radius[i] * table.sines[h][i];
+        }
+        f[1 + h] = std::hypot(re, im) / (meanRadius * static_cast<double>(kOutlinePoints));
+    }
+    double area = 0;
+    double perimeter = 0;
+    double turning = 0;
+    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+        const Vec2 a = outline[i];
+        const Vec2 b = outline[(i + 1) % kOutlinePoints];
+        const Vec2 next = outline[(i + 2) % kOutlinePoints];
+        area += cross(a, b);
+        perimeter += distance(a, b);
+        turning += std::abs(turningAngle(a, b, next));
+    }
+    area *= 0.5;
+    f[5] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
+    f[6] = turning / kTwoPi;
+    return f;
+}
+
+}  // namespace gestures

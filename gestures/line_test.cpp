@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "gestures/line_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gestures {
+namespace {
+
+// The last part of the path is left out of the measure: a pen lifting often leaves a small
+// hook there that says nothing about the line the person meant.
+constexpr double kKeptFraction = 0.88;
+
+}  // namespace
+
+LineFeatures measureLine(std::span<const Vec2> points) {
+    LineFeatures f;
+    if (points.size() < 3) {
+        return f;
+    }
+    const auto last = static_cast<std::size_t>(
+        std::lround(kKeptFraction * static_cast<double>(points.size() - 1)));
+    const Vec2 start = points[0];
+    const Vec2 chord = points[last] - start;
+    const double chordLength = length(chord);
+    double path = 0;
+    double widest = 0;
+    for (std::size_t i = 1; i <= last; ++i) {
+        path += distance(points[i - 1], points[i]);
+        if (chordLength > 0) {
+            widest = std::max(widest, std::abs(cross(points[i] - start, chord)) / chordLength);
+        }
+    }
+    if (path <= 0 || chordLength <= 0) {
+        return f;
+    }
+    f.straightness = chordLength / path;
+    f.spread = widest / chordLength;
+    f.angleDegrees = std::atan2(chord.y, chord.x) * 180.0 / std::numbers::pi;
+    f.chord = chordLength;
+    return f;
+}
+
+std::optional<GestureId> classifyLine(const LineFeatures& line, const LineLimits& limits) {
+    if (line.chord < limits.minChordPixels || line.straightness < limits.minStraightness ||
+        line.spread > limits.maxSpread) {
+        return std::nullopt;
+    }
+    const double a = line.angleDegrees;
+    const double tolerance = limits.maxAxisAngleDegrees;
+    if (std::abs(a) <= tolerance) {
+        return sgiRight;
+    }
+    if (std::abs(a) >= 180.0 - tolerance) {
+        return sgiLeft;
+    }
+    if (std::abs(a - 90.0) <= tolerance) {
+        return sgiDown;
+    }
+    if (std::abs(a + 90.0) <= tolerance) {
+        return sgiUp;
+    }
+    return std::nullopt;
+}
+
+}  // namespace gestures

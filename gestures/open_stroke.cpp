@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "gestures/open_stroke.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gestures/stroke_resampling.h"
+
+namespace gestures {
+namespace {
+
+// The turn is looked for away from the very ends so that each leg has some length.
+constexpr std::size_t kEndMargin = 3;
+// Stands in for a leg of no length in the ratio and the straightness.
+constexpr double kTiny = 1e-9;
+// Keeps a leg of almost no length from giving a ratio that swamps the other features.
+constexpr double kMaxLogRatio = 5.0;
+
+double straightness(std::span<const Vec2> leg) {
+    const double path = polylineLength(leg);
+    return path > kTiny ? distance(leg.front(), leg.back()) / path : 1.0;
+}
+
+}  // namespace
+
+OpenFeatures openStrokeFeatures(std::span<const Vec2> points) {
+    OpenFeatures f{};
+    const std::size_t n = points.size();
+    if (n < 2 * kEndMargin + 1) {
+        return f;
+    }
+    std::size_t turn = kEndMargin;
+    for (std::size_t i = kEndMargin; i + kEndMargin < n; ++i) {
+        if (points[i].y > points[turn].y) {
+            turn = i;
+        }
+    }
+    const Vec2 first = points[turn] - points.front();
+    const Vec2 second = points.back() - points[turn];
+    f[0] = std::atan2(first.y, first.x);
+    f[1] = std::atan2(second.y, second.x);
+    f[2] = std::clamp(std::log(std::max(length(first), kTiny) / std::max(length(second), kTiny)),
+                      -kMaxLogRatio, kMaxLogRatio);
+    f[3] = straightness(points.first(turn + 1));
+    f[4] = straightness(points.subspan(turn));
+    f[5] = static_cast<double>(turn) / static_cast<double>(n - 1);
+    return f;
+}
+
+}  // namespace gestures

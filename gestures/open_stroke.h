@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// Features of an open stroke with one turn at its lowest point, such as a check mark: they keep
+// the stroke's direction, so a check is told from a v, a caret or its own reverse.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "gestures/vec2.h"
+
+namespace gestures {
+
+inline constexpr std::size_t kOpenFeatureCount = 6;
+using OpenFeatures = std::array<double, kOpenFeatureCount>;
+
+// `points` are evenly spaced along the stroke, y downwards. The stroke is split at its lowest
+// point into two legs; the features are both legs' directions (radians), the log of their
+// length ratio, how straight each leg is, and where along the path the split lies.
+[[nodiscard]] OpenFeatures openStrokeFeatures(std::span<const Vec2> points);
+
+}  // namespace gestures

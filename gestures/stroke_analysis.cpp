@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "gestures/stroke_analysis.h"
+
+#include "gestures/stroke_resampling.h"
+
+namespace gestures {
+
+StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const RecogniserModel& model) {
+    StrokeAnalysis a;
+    const std::optional<ResampledStroke> resampled = resampleStroke(stroke);
+    if (!resampled || resampled->pathLength < model.minPathPixels) {
+        return a;
+    }
+    const std::span<const Vec2> points = resampled->points;
+    a.lineFeatures = measureLine(points);
+    a.line = classifyLine(a.lineFeatures, model.line);
+    if (a.line) {
+        a.kind = StrokeKind::Line;
+        return a;
+    }
+    a.closure = findClosure(points);
+    if (a.closure.gap <= model.maxClosedGap) {
+        const std::optional<ClosedFeatures> closed =
+            closedShapeFeatures(points.first(a.closure.end + 1));
+        if (closed) {
+            a.kind = StrokeKind::Closed;
+            a.closed = *closed;
+        }
+        return a;
+    }
+    a.kind = StrokeKind::Open;
+    a.open = openStrokeFeatures(points);
+    return a;
+}
+
+}  // namespace gestures

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "gestures/stroke_recogniser.h"
+
+namespace gestures {
+
+std::optional<GestureId> recogniseStroke(std::span<const StrokePoint> stroke,
+                                         std::span<const GestureId> registered) {
+    return recogniseStroke(stroke, registered, trainedModel());
+}
+
+}  // namespace gestures

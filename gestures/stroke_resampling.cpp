@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "gestures/stroke_resampling.h"
+
+#include <cmath>
+
+namespace gestures {
+namespace {
+
+// Walks the segments once and emits a point each time the walked length passes the next
+// multiple of the spacing: O(input + output), no insertion into the input.
+template <typename PointAt>
+void resampleWalk(std::size_t count, PointAt pointAt, double total, std::span<Vec2> out) {
+    const std::size_t n = out.size();
+    const double step = total / static_cast<double>(n - 1);
+    out[0] = pointAt(0);
+    std::size_t k = 1;
+    double walked = 0;
+    for (std::size_t i = 1; i < count && k < n - 1; ++i) {
+        const Vec2 a = pointAt(i - 1);
+        const Vec2 b = pointAt(i);
+        const double segment = distance(a, b);
+        if (segment <= 0) {
+            continue;
+        }
+        while (k < n - 1 && static_cast<double>(k) * step <= walked + segment) {
+            const double t = (static_cast<double>(k) * step - walked) / segment;
+            out[k++] = lerp(a, b, t < 0 ? 0 : (t > 1 ? 1 : t));
+        }
+        walked += segment;
+    }
+    const Vec2 last = pointAt(count - 1);
+    while (k < n) {
+        out[k++] = last;
+    }
+}
+
+}  // namespace
+
+std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> stroke) {
+    if (stroke.size() < 2) {
+        return std::nullopt;
+    }
+    const double x0 = stroke[0].x;
+    const double y0 = stroke[0].y;
+    if (!std::isfinite(x0) || !std::isfinite(y0)) {
+        return std::nullopt;
+    }
+    double total = 0;
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        if (!std::isfinite(stroke[i].x) || !std::isfinite(stroke[i].y)) {
+            return std::nullopt;
+        }
+        total += std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
+    }
+    if (!std::isfinite(total) || total <= 0) {
+        return std::nullopt;
+    }
+    ResampledStroke result;
+    result.pathLength = total;
+    auto pointAt = [&](std::size_t i) { return Vec2{stroke[i].x - x0, stroke[i].y - y0}; };
+    resampleWalk(stroke.size(), pointAt, total, result.points);
+    return result;
+}
+
+void resamplePolyline(std::span<const Vec2> path, bool closed, std::span<Vec2> out) {
+    const std::size_t count = path.size() + (closed ? 1 : 0);
+    auto pointAt = [&](std::size_t i) { return path[i % path.size()]; };
+    double total = polylineLength(path);
+    if (closed) {
+        total += distance(path.back(), path.front());
+    }
+    resampleWalk(count, pointAt, total, out);
+}
+
+double polylineLength(std::span<const Vec2> path) {
+    double total = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        total += distance(path[i - 1], path[i]);
+    }
+    return total;
+}
+
+}  // namespace gestures

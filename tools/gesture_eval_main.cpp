@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// gesture-eval: runs the stroke recogniser over stroke files.
+//
+//   gesture-eval [--gestures ID,ID,...] FILE...
+//
+// One line per stroke on standard output, in input order: expected, recognised (an identifier
+// or `none`) and the recognition time in microseconds, separated by tabs; a summary on
+// standard error. A malformed line stops it with `FILE:LINE: what is wrong` and exit code 2.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gestures/stroke_recogniser.h"
+#include "tools/stroke_file.h"
+
+namespace {
+
+using gestures::GestureId;
+
+std::string_view nameOf(std::optional<GestureId> id) {
+    return id ? gestures::standardIdentifier(*id).value_or("?") : "none";
+}
+
+// The identifiers of a comma-separated list; nothing when one is unknown.
+std::optional<std::vector<GestureId>> parseGestureList(std::string_view text) {
+    std::vector<GestureId> ids;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::optional<GestureId> id = gestures::standardGestureId(text.substr(0, comma));
+        if (!id) {
+            std::cerr << "gesture-eval: unknown gesture identifier '" << text.substr(0, comma)
+                      << "'\n";
+            return std::nullopt;
+        }
+        ids.push_back(*id);
+        if (comma == std::string_view::npos) {
+            return ids;
+        }
+        text.remove_prefix(comma + 1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<GestureId> registered = {
+        gestures::sgiLeft,     gestures::sgiRight,  gestures::sgiUp,    gestures::sgiDown,
+        gestures::sgiTriangle, gestures::sgiSquare, gestures::sgiCheck, gestures::sgiCircle,
+    };
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--gestures") {
+            if (i + 1 >= argc) {
+                std::cerr << "gesture-eval: --gestures needs a list of identifiers\n";
+                return 2;
+            }
+            auto ids = parseGestureList(argv[++i]);
+            if (!ids) {
+                return 2;
+            }
+            registered = std::move(*ids);
+        } else {
+            paths.emplace_back(arg);
+        }
+    }
+    if (paths.empty()) {
+        std::cerr << "usage: gesture-eval [--gestures ID,ID,...] FILE...\n";
+        return 2;
+    }
+
+    std::vector<strokefile::StrokeRecord> strokes;
+    for (const std::string& path : paths) {
+        strokefile::StrokeFile file = strokefile::readStrokeFile(path);
+        if (!file.error.empty()) {
+            std::cerr << file.error << "\n";
+            return 2;
+        }
+        std::move(file.strokes.begin(), file.strokes.end(), std::back_inserter(strokes));
+    }
+
+    int correct = 0;
+    int positives = 0;
+    int positivesFound = 0;
+    int negatives = 0;
+    int falseAccepts = 0;
+    std::vector<double> times;
+    times.reserve(strokes.size());
+    for (const strokefile::StrokeRecord& s : strokes) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<GestureId> got = gestures::recogniseStroke(s.points, registered);
+        const auto stop = std::chrono::steady_clock::now();
+        const double micros = std::chrono::duration<double, std::micro>(stop - start).count();
+        times.push_back(micros);
+        std::printf("%.*s\t%.*s\t%.3f\n", static_cast<int>(nameOf(s.expected).size()),
+                    nameOf(s.expected).data(), static_cast<int>(nameOf(got).size()),
+                    nameOf(got).data(), micros);
+        correct += got == s.expected ? 1 : 0;
+        if (s.expected) {
+            ++positives;
+            positivesFound += got == s.expected ? 1 : 0;
+        } else {
+            ++negatives;
+            falseAccepts += got ? 1 : 0;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times.empty() ? 0.0 : times[times.size() / 2];
+    std::fprintf(stderr,
+                 "strokes %zu, correct %d (%.3f); gestures recognised %d of %d; none accepted %d "
+                 "of %d; median %.3f us\n",
+                 strokes.size(), correct,
+                 strokes.empty() ? 0.0 : double(correct) / double(strokes.size()), positivesFound,
+                 positives, falseAccepts, negatives, median);
+    return 0;
+}

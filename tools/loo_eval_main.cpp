@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+// loo-eval: accuracy of the recogniser under leave-one-person-out. For each person, a model
+// is learnt from the other four people (and four fifths of the straight strokes) and scored on
+// the person left out: the strokes as drawn, reversed, start-shifted, rotated and squeezed
+// copies of the closed shapes, and the held-out fifth of the straight strokes.
+//
+//   loo-eval [--quantile Q] [--distance-margin M] [--gap-margin M] [--spread-margin M]
+//            [--shrinkage S] [--dump] HUMAN_FILE LINES_FILE
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gestures/stroke_analysis.h"
+#include "gestures/stroke_recogniser.h"
+#include "tools/dev_data.h"
+#include "tools/recogniser_training.h"
+#include "tools/stroke_transforms.h"
+
+namespace {
+
+using gestures::GestureId;
+using strokefile::LabelledStroke;
+
+constexpr GestureId kMainWindowGestures[] = {
+    gestures::sgiLeft,     gestures::sgiRight,  gestures::sgiUp,    gestures::sgiDown,
+    gestures::sgiTriangle, gestures::sgiSquare, gestures::sgiCheck, gestures::sgiCircle,
+};
+
+std::string nameOf(std::optional<GestureId> id) {
+    return id ? std::string(gestures::standardIdentifier(*id).value_or("?")) : "none";
+}
+
+bool isClosed(std::optional<GestureId> id) {
+    return id == gestures::sgiCircle || id == gestures::sgiSquare || id == gestures::sgiTriangle;
+}
+
+std::optional<GestureId> opposite(std::optional<GestureId> id) {
+    if (id == gestures::sgiLeft)
+        return gestures::sgiRight;
+    if (id == gestures::sgiRight)
+        return gestures::sgiLeft;
+    if (id == gestures::sgiUp)
+        return gestures::sgiDown;
+    if (id == gestures::sgiDown)
+        return gestures::sgiUp;
+    return id;
+}
+
+struct Tally {
+    int total = 0;
+    int right = 0;
+    std::map<std::string, int> answers;
+};
+
+// set name -> row name -> tally
+using Results = std::map<std::string, std::map<std::string, Tally>>;
+
+void score(Results& results, const std::string& set, const std::string& row,
+           std::optional<GestureId> expected, std::optional<GestureId> got) {
+    Tally& t = results[set][row];
+    ++t.total;
+    if (got == expected) {
+        ++t.right;
+    } else {
+        ++t.answers[nameOf(got)];
+    }
+}
+
+void printResults(const Results& results) {
+    double worstRecall = 1;
+    for (const auto& [set, rows] : results) {
+        std::printf("\n== %s\n", set.c_str());
+        int noneTotal = 0;
+        int noneAccepted = 0;
+        for (const auto& [row, t] : rows) {
+            const bool isNone = row.rfind("none:", 0) == 0;
+            std::string wrong;
+            for (const auto& [answer, count] : t.answers) {
+                wrong += " " + answer + ":" + std::to_string(count);
+            }
+            if (isNone) {
+                noneTotal += t.total;
+                noneAccepted += t.total - t.right;
+                std::printf("  %-24s n=%4d  accepted=%6.3f %s\n", row.c_str(), t.total,
+                            1.0 - double(t.right) / t.total, wrong.c_str());
+            } else {
+                const double recall = double(t.right) / t.total;
+                worstRecall = std::min(worstRecall, recall);
+                std::printf("  %-24s n=%4d  recall=%6.3f %s\n", row.c_str(), t.total, recall,
+                            wrong.c_str());
+            }
+        }
+        if (noneTotal > 0) {
+            std::printf("  %-24s n=%4d  accepted=%6.3f\n", "none (all shapes)", noneTotal,
+                        double(noneAccepted) / noneTotal);
+        }
+    }
+    std::printf("\nworst class recall over all sets: %.3f\n", worstRecall);
+}
+
+void dump(const std::vector<LabelledStroke>& human, const std::vector<LabelledStroke>& lines) {
+    const gestures::RecogniserModel model = strokefile::trainModel(human, lines);
+    auto print = [&](const LabelledStroke& s, const char* source) {
+        const gestures::StrokeAnalysis a = gestures::analyseStroke(s.points, model);
+        std::printf("%s %zu %s %s %d %.4f %.4f %.2f %.1f %.4f", source, s.person,
+                    nameOf(s.expected).c_str(),
+                    s.shape ? std::string(strokefile::kShapeNames[*s.shape]).c_str() : "line",
+                    static_cast<int>(a.kind), a.lineFeatures.straightness, a.lineFeatures.spread,
+                    a.lineFeatures.angleDegrees, a.lineFeatures.chord, a.closure.gap);
+        for (double v : a.closed)
+            std::printf(" %.4f", v);
+        for (double v : a.open)
+            std::printf(" %.4f", v);
+        std::printf("\n");
+    };
+    for (const auto& s : human)
+        print(s, "human");
+    for (const auto& s : lines)
+        print(s, "lines");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    strokefile::TrainingSettings settings;
+    bool dumpFeatures = false;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() { return i + 1 < argc ? std::atof(argv[++i]) : 0.0; };
+        if (arg == "--quantile")
+            settings.keptQuantile = value();
+        else if (arg == "--distance-margin")
+            settings.distanceMargin = value();
+        else if (arg == "--gap-margin")
+            settings.gapMargin = value();
+        else if (arg == "--spread-margin")
+            settings.lineSpreadMargin = value();
+        else if (arg == "--shrinkage")
+            settings.shrinkage = value();
+        else if (arg == "--dump")
+            dumpFeatures = true;
+        else
+            files.push_back(arg);
+    }
+    if (files.size() != 2) {
+        std::cerr << "usage: loo-eval [options] HUMAN_FILE LINES_FILE\n";
+        return 2;
+    }
+    const strokefile::StrokeFile humanFile = strokefile::readStrokeFile(files[0]);
+    const strokefile::StrokeFile linesFile = strokefile::readStrokeFile(files[1]);
+    for (const auto* f : {&humanFile, &linesFile}) {
+        if (!f->error.empty()) {
+            std::cerr << f->error << "\n";
+            return 2;
+        }
+    }
+    const auto human = strokefile::labelHumanStrokes(humanFile.strokes);
+    if (!human) {
+        std::cerr << files[0] << ": expected 5 people x 480 strokes\n";
+        return 2;
+    }
+    const auto lines = strokefile::labelSyntheticStrokes(linesFile.strokes);
+    if (dumpFeatures) {
+        dump(*human, lines);
+        return 0;
+    }
+
+    Results results;
+    for (std::size_t person = 0; person < strokefile::kPeople; ++person) {
+        std::vector<LabelledStroke> trainHuman;
+        std::vector<LabelledStroke> trainLines;
+        for (const auto& s : *human) {
+            if (s.person != person)
+                trainHuman.push_back(s);
+        }
+        for (const auto& s : lines) {
+            if (s.person != person)
+                trainLines.push_back(s);
+        }
+        const gestures::RecogniserModel model =
+            strokefile::trainModel(trainHuman, trainLines, settings);
+        auto run = [&](const gestures::Stroke& s) {
+            return gestures::recogniseStroke(s, kMainWindowGestures, model);
+        };
+        for (const auto& s : *human) {
+            if (s.person != person)
+                continue;
+            const std::string row = s.expected
+                                        ? nameOf(s.expected)
+                                        : "none:" + std::string(strokefile::kShapeNames[*s.shape]);
+            score(results, "1 human strokes as drawn", row, s.expected, run(s.points));
+            if (!isClosed(s.expected))
+                continue;
+            score(results, "2 closed shapes reversed", row, s.expected,
+                  run(strokefile::reversedStroke(s.points)));
+            for (const double f : {0.25, 0.5, 0.75}) {
+                const gestures::Stroke shifted = strokefile::startShiftedStroke(s.points, f);
+                score(results, "3 closed shapes start-shifted (1/4, 1/2, 3/4; both ways)", row,
+                      s.expected, run(shifted));
+                score(results, "3 closed shapes start-shifted (1/4, 1/2, 3/4; both ways)", row,
+                      s.expected, run(strokefile::reversedStroke(shifted)));
+            }
+            for (const double deg : {-15.0, 15.0}) {
+                score(results, "4 closed shapes rotated by -15 and +15 degrees", row, s.expected,
+                      run(strokefile::rotatedStroke(s.points, deg)));
+            }
+            score(results, "5 closed shapes squeezed (half width, half height)", row, s.expected,
+                  run(strokefile::scaledStroke(s.points, 0.5, 1)));
+            score(results, "5 closed shapes squeezed (half width, half height)", row, s.expected,
+                  run(strokefile::scaledStroke(s.points, 1, 0.5)));
+        }
+        for (const auto& s : lines) {
+            if (s.person != person)
+                continue;
+            score(results, "6 lines-dev (held-out fifth)", nameOf(s.expected), s.expected,
+                  run(s.points));
+            score(results, "7 lines-dev reversed (expects the opposite direction)",
+                  nameOf(opposite(s.expected)), opposite(s.expected),
+                  run(strokefile::reversedStroke(s.points)));
+        }
+    }
+    printResults(results);
+    return 0;
+}

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: MIT
+#include "tools/recogniser_training.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "gestures/stroke_analysis.h"
+#include "gestures/stroke_resampling.h"
+#include "tools/stroke_transforms.h"
+
+namespace strokefile {
+namespace {
+
+using gestures::GaussianClass;
+using gestures::RecogniserModel;
+using gestures::StrokeKind;
+
+double quantile(std::vector<double> values, double q) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const double position = q * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(std::floor(position));
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    const double t = position - static_cast<double>(below);
+    return values[below] * (1 - t) + values[above] * t;
+}
+
+bool isClosedGesture(std::optional<gestures::GestureId> id) {
+    return id == gestures::sgiCircle || id == gestures::sgiSquare || id == gestures::sgiTriangle;
+}
+
+// Inverts a symmetric positive definite matrix by Gauss-Jordan elimination with pivoting,
+// returning the log-determinant; false when it is singular.
+template <std::size_t N>
+bool invert(std::array<double, N * N> m, std::array<double, N * N>& inverse, double& logDet) {
+    inverse.fill(0);
+    for (std::size_t i = 0; i < N; ++i) {
+        inverse[i * N + i] = 1;
+    }
+    logDet = 0;
+    for (std::size_t col = 0; col < N; ++col) {
+        std::size_t pivot = col;
+        for (std::size_t r = col + 1; r < N; ++r) {
+            if (std::abs(m[r * N + col]) > std::abs(m[pivot * N + col])) {
+                pivot = r;
+            }
+        }
+        if (!(std::abs(m[pivot * N + col]) > 1e-300)) {
+            return false;
+        }
+        if (pivot != col) {
+            for (std::size_t j = 0; j < N; ++j) {
+                std::swap(m[pivot * N + j], m[col * N + j]);
+                std::swap(inverse[pivot * N + j], inverse[col * N + j]);
+            }
+        }
+        const double diag = m[col * N + col];
+        logDet += std::log(std::abs(diag));
+        for (std::size_t j = 0; j < N; ++j) {
+            m[col * N + j] /= diag;
+            inverse[col * N + j] /= diag;
+        }
+        for (std::size_t r = 0; r < N; ++r) {
+            if (r == col) {
+                continue;
+            }
+            const double factor = m[r * N + col];
+            for (std::size_t j = 0; j < N; ++j) {
+                m[r * N + j] -= factor * m[col * N + j];
+                inverse[r * N + j] -= factor * inverse[col * N + j];
+            }
+        }
+    }
+    return true;
+}
+
+template <std::size_t N>
+std::optional<GaussianClass<N>> fitClass(int label, const std::vector<std::array<double, N>>& xs,
+                                         const TrainingSettings& settings) {
+    if (xs.size() < 2 * N) {
+        return std::nullopt;
+    }
+    GaussianClass<N> c;
+    c.label = label;
+    for (const auto& x : xs) {
+        for (std::size_t i = 0; i < N; ++i) {
+            c.mean[i] += x[i];
+        }
+    }
+    for (double& m : c.mean) {
+        m /= static_cast<double>(xs.size());
+    }
+    std::array<double, N * N> cov{};
+    for (const auto& x : xs) {
+        for (std::size_t i = 0; i < N; ++i) {
+            for (std::size_t j = 0; j < N; ++j) {
+                cov[i * N + j] += (x[i] - c.mean[i]) * (x[j] - c.mean[j]);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = 0; j < N; ++j) {
+            cov[i * N + j] /= static_cast<double>(xs.size() - 1);
+            if (i != j) {
+                cov[i * N + j] *= 1 - settings.shrinkage;
+            }
+        }
+        cov[i * N + i] += 1e-6;
+    }
+    if (!invert<N>(cov, c.precision, c.logDeterminant)) {
+        return std::nullopt;
+    }
+    std::vector<double> d2;
+    d2.reserve(xs.size());
+    for (const auto& x : xs) {
+        d2.push_back(c.distance2(x));
+    }
+    c.limit = quantile(d2, settings.keptQuantile) * settings.distanceMargin;
+    return c;
+}
+
+// The training copies of a closed shape: as drawn, the other way round, from other start
+// points, rotated a little, and squeezed either way.
+std::vector<gestures::Stroke> closedShapeCopies(const gestures::Stroke& s) {
+    std::vector<gestures::Stroke> copies{s, reversedStroke(s)};
+    for (const double f : {0.25, 0.5, 0.75}) {
+        copies.push_back(startShiftedStroke(s, f));
+        copies.push_back(reversedStroke(copies.back()));
+    }
+    copies.push_back(rotatedStroke(s, 15));
+    copies.push_back(rotatedStroke(s, -15));
+    copies.push_back(scaledStroke(s, 0.6, 1));
+    copies.push_back(scaledStroke(s, 1, 0.6));
+    return copies;
+}
+
+gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> lines,
+                                     const TrainingSettings& settings) {
+    gestures::LineLimits limits;
+    std::vector<double> straightness;
+    std::vector<double> spread;
+    for (const LabelledStroke& s : lines) {
+        const auto resampled = gestures::resampleStroke(s.points);
+        if (!resampled) {
+            continue;
+        }
+        const gestures::LineFeatures f = gestures::measureLine(resampled->points);
+        straightness.push_back(f.straightness);
+        spread.push_back(f.spread);
+    }
+    if (!spread.empty()) {
+        limits.maxSpread = quantile(spread, settings.keptQuantile) * settings.lineSpreadMargin;
+        limits.minStraightness =
+            quantile(straightness, 1 - settings.keptQuantile) - settings.straightnessMargin;
+    }
+    return limits;
+}
+
+}  // namespace
+
+RecogniserModel trainModel(std::span<const LabelledStroke> human,
+                           std::span<const LabelledStroke> lines,
+                           const TrainingSettings& settings) {
+    RecogniserModel model;
+    model.line = learnLineLimits(lines, settings);
+
+    std::vector<gestures::Stroke> closedCopies;
+    std::vector<int> closedLabels;
+    std::vector<double> gaps;
+    for (const LabelledStroke& s : human) {
+        if (!isClosedGesture(s.expected)) {
+            continue;
+        }
+        for (gestures::Stroke& copy : closedShapeCopies(s.points)) {
+            const auto resampled = gestures::resampleStroke(copy);
+            if (resampled) {
+                gaps.push_back(gestures::findClosure(resampled->points).gap);
+            }
+            closedCopies.push_back(std::move(copy));
+            closedLabels.push_back(*s.expected);
+        }
+    }
+    model.maxClosedGap = quantile(gaps, settings.keptQuantile) * settings.gapMargin;
+
+    std::map<int, std::vector<gestures::ClosedFeatures>> closedByLabel;
+    std::map<int, std::vector<gestures::OpenFeatures>> openByLabel;
+    for (std::size_t i = 0; i < closedCopies.size(); ++i) {
+        const gestures::StrokeAnalysis a = gestures::analyseStroke(closedCopies[i], model);
+        if (a.kind == StrokeKind::Closed) {
+            closedByLabel[closedLabels[i]].push_back(a.closed);
+        }
+    }
+    // Rejected shapes get labels below -1, one per shape, so that each is its own model.
+    for (const LabelledStroke& s : human) {
+        if (isClosedGesture(s.expected)) {
+            continue;
+        }
+        const int label =
+            s.expected ? int{*s.expected} : -2 - static_cast<int>(s.shape.value_or(0));
+        const gestures::StrokeAnalysis a = gestures::analyseStroke(s.points, model);
+        if (a.kind == StrokeKind::Closed && label < 0) {
+            closedByLabel[label].push_back(a.closed);
+        } else if (a.kind == StrokeKind::Open) {
+            openByLabel[label].push_back(a.open);
+        }
+    }
+    for (const auto& [label, xs] : closedByLabel) {
+        if (auto c = fitClass<gestures::kClosedFeatureCount>(
+                std::max(label, gestures::kRejectLabel), xs, settings)) {
+            model.closed.push_back(*c);
+        }
+    }
+    for (const auto& [label, xs] : openByLabel) {
+        if (auto c = fitClass<gestures::kOpenFeatureCount>(std::max(label, gestures::kRejectLabel),
+                                                           xs, settings)) {
+            model.open.push_back(*c);
+        }
+    }
+    return model;
+}
+
+}  // namespace strokefile

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// Learning the recogniser's model from labelled strokes: the line limits from straight strokes,
+// the closure limit and the class models from human strokes (with reversed, start-shifted,
+// rotated and squeezed copies of the closed shapes).
+#pragma once
+
+#include <span>
+
+#include "gestures/recogniser_model.h"
+#include "tools/dev_data.h"
+
+namespace strokefile {
+
+struct TrainingSettings {
+    // The share of training positives that each learnt limit keeps, and how far beyond that
+    // quantile the limit is set, since other people draw more loosely than the training ones.
+    double keptQuantile = 0.99;
+    double lineSpreadMargin = 1.3;
+    double straightnessMargin = 0.03;
+    double gapMargin = 1.3;
+    double distanceMargin = 1.5;
+    // Share of a class's covariance pulled towards its diagonal, so that a few dozen examples
+    // do not give an over-confident model.
+    double shrinkage = 0.2;
+};
+
+// `human` are the training people's strokes, `lines` straight strokes labelled with their
+// direction.
+[[nodiscard]] gestures::RecogniserModel trainModel(std::span<const LabelledStroke> human,
+                                                   std::span<const LabelledStroke> lines,
+                                                   const TrainingSettings& settings = {});
+
+}  // namespace strokefile

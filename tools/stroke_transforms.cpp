@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "tools/stroke_transforms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace strokefile {
+namespace {
+
+struct Centre {
+    double x = 0;
+    double y = 0;
+};
+
+Centre boxCentre(const gestures::Stroke& stroke) {
+    if (stroke.empty()) {
+        return {};
+    }
+    double minX = stroke[0].x;
+    double maxX = minX;
+    double minY = stroke[0].y;
+    double maxY = minY;
+    for (const auto& p : stroke) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {0.5 * (minX + maxX), 0.5 * (minY + maxY)};
+}
+
+double gap(const gestures::StrokePoint& a, const gestures::StrokePoint& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+gestures::Stroke reversedStroke(const gestures::Stroke& stroke) {
+    gestures::Stroke out(stroke.rbegin(), stroke.rend());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i].t = stroke[i].t;
+    }
+    return out;
+}
+
+gestures::Stroke startShiftedStroke(const gestures::Stroke& stroke, double fraction) {
+    if (stroke.size() < 4) {
+        return stroke;
+    }
+    std::vector<double> along(stroke.size(), 0.0);
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        along[i] = along[i - 1] + gap(stroke[i - 1], stroke[i]);
+    }
+    const double total = along.back();
+    // Where the stroke comes closest back to its start, over the last 40% of its path.
+    std::size_t end = stroke.size() - 1;
+    double best = -1;
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+        if (along[i] < 0.6 * total) {
+            continue;
+        }
+        const double d = gap(stroke[i], stroke[0]);
+        if (best < 0 || d < best) {
+            best = d;
+            end = i;
+        }
+    }
+    const double target = fraction * along[end];
+    std::size_t start = 0;
+    while (start < end && along[start] < target) {
+        ++start;
+    }
+    gestures::Stroke out;
+    out.reserve(end + 2);
+    for (std::size_t i = start; i <= end; ++i) {
+        out.push_back(stroke[i]);
+    }
+    for (std::size_t i = 0; i <= start && i < end; ++i) {
+        out.push_back(stroke[i]);
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i].t = stroke[std::min(i, stroke.size() - 1)].t;
+    }
+    return out;
+}
+
+gestures::Stroke rotatedStroke(const gestures::Stroke& stroke, double degrees) {
+    const Centre c = boxCentre(stroke);
+    const double a = degrees * std::numbers::pi / 180.0;
+    const double cs = std::cos(a);
+    const double sn = std::sin(a);
+    gestures::Stroke out = stroke;
+    for (auto& p : out) {
+        const double dx = p.x - c.x;
+        const double dy = p.y - c.y;
+        p.x = c.x + cs * dx - sn * dy;
+        p.y = c.y + sn * dx + cs * dy;
+    }
+    return out;
+}
+
+gestures::Stroke scaledStroke(const gestures::Stroke& stroke, double sx, double sy) {
+    const Centre c = boxCentre(stroke);
+    gestures::Stroke out = stroke;
+    for (auto& p : out) {
+        p.x = c.x + (p.x - c.x) * sx;
+        p.y = c.y + (p.y - c.y) * sy;
+    }
+    return out;
+}
+
+}  // namespace strokefile

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Copies of a stroke drawn differently: the other way round, from another start point,
+// rotated, or squeezed. Used to train on and to test against.
+#pragma once
+
+#include "gestures/stroke.h"
+
+namespace strokefile {
+
+// The same path drawn from its end to its start (times keep increasing).
+[[nodiscard]] gestures::Stroke reversedStroke(const gestures::Stroke& stroke);
+
+// A closed stroke drawn from the point `fraction` (0 to 1) of the way along its outline. The
+// outline ends where the stroke comes closest back to its start; any overshoot is dropped.
+[[nodiscard]] gestures::Stroke startShiftedStroke(const gestures::Stroke& stroke, double fraction);
+
+// Rotated by `degrees` about the centre of its bounding box.
+[[nodiscard]] gestures::Stroke rotatedStroke(const gestures::Stroke& stroke, double degrees);
+
+// Scaled by `sx` and `sy` about the centre of its bounding box.
+[[nodiscard]] gestures::Stroke scaledStroke(const gestures::Stroke& stroke, double sx, double sy);
+
+}  // namespace strokefile
