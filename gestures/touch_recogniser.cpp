@@ -230,7 +230,7 @@ void TouchRecogniser::trackPair(const Finger& a, const Finger& b,
             pairMovedInSequence = true;
             if (enabledSet.contains(g)) {
                 on = true;
-                out.push_back(pairEvent(g, gfBegin));
+                out.push_back(pairEvent(g, kGestureBegin));
             }
         }
     };
@@ -242,13 +242,13 @@ void TouchRecogniser::trackPair(const Finger& a, const Finger& b,
 
 void TouchRecogniser::endPair(std::vector<InteractiveGestureEvent>& out) {
     if (zoomOn) {
-        out.push_back(pairEvent(InteractiveGesture::Zoom, gfEnd));
+        out.push_back(pairEvent(InteractiveGesture::Zoom, kGestureEnd));
     }
     if (panOn) {
-        out.push_back(pairEvent(InteractiveGesture::Pan, gfEnd));
+        out.push_back(pairEvent(InteractiveGesture::Pan, kGestureEnd));
     }
     if (rotateOn) {
-        out.push_back(pairEvent(InteractiveGesture::Rotate, gfEnd));
+        out.push_back(pairEvent(InteractiveGesture::Rotate, kGestureEnd));
     }
     zoomOn = panOn = rotateOn = false;
     pairActive = false;
@@ -264,7 +264,7 @@ void TouchRecogniser::checkPressAndTap(const Finger& held, const Finger& tap,
     InteractiveGestureEvent e;
     e.id = igiPressAndTap;
     e.location = TouchVector{held.x, held.y};
-    e.flags = gfBegin | gfEnd;
+    e.flags = kGestureBegin | kGestureEnd;
     e.tapLocation = TouchVector{tap.pressX - held.x, tap.pressY - held.y};
     out.push_back(e);
 }
@@ -282,7 +282,7 @@ void TouchRecogniser::checkTwoFingerTap(std::vector<InteractiveGestureEvent>& ou
     InteractiveGestureEvent e;
     e.id = igiTwoFingerTap;
     e.location = TouchVector{a.pressX / 2 + b.pressX / 2, a.pressY / 2 + b.pressY / 2};
-    e.flags = gfBegin | gfEnd;
+    e.flags = kGestureBegin | kGestureEnd;
     e.distance = std::hypot(b.pressX - a.pressX, b.pressY - a.pressY);
     out.push_back(e);
 }

@@ -70,16 +70,20 @@ inline constexpr std::size_t kMaxFingers = 20;
 //   when the platform cancels the touches, raise the events of cancel().
 // The recogniser keeps no clock: it sees time only through the frames.
 //
-// Zoom, pan and rotate come from the first two fingers down (the "pair"): each begins on its own
-// once its threshold is passed, so a pinch that turns raises zoom and rotate, each with one
-// gfBegin and one gfEnd. They send an update in every frame in which the pair moved and end in
-// the frame where either finger of the pair lifts (or is cancelled). If two fingers are still
-// down then, they form a new pair, measured from where they are.
+// Zoom, pan and rotate come from the first two fingers down (the "pair"). Each begins on its
+// own once its threshold is passed, so a pinch that turns raises zoom and rotate, each with one
+// kGestureBegin and one kGestureEnd. They send an update in every frame in which the pair moved,
+// and end in the frame where either finger of the pair lifts (or is cancelled). If two fingers
+// are still down then, they form a new pair, measured from where they are.
+//
 // Two-finger tap: a sequence of exactly two fingers that land together, lift together, neither
-// moves, all within kTapMaxDuration. Press-and-tap: one finger down and held; a second finger
-// lands at least kTogetherWindow later, taps (kTapMaxDuration, no move) and lifts while the first
-// stays down and still. Both are raised in the frame the tapping fingers lift, and neither is
-// raised once the pair has passed a zoom, pan or rotate threshold (enabled or not).
+// moving, all within kTapMaxDuration.
+//
+// Press-and-tap: one finger down and held; a second finger lands at least kTogetherWindow
+// later, taps (kTapMaxDuration, no move) and lifts while the first stays down and still.
+//
+// Both taps are raised in the frame the tapping fingers lift, and neither once the pair has
+// passed a zoom, pan or rotate threshold (enabled or not).
 //
 // Garbage is tolerated: points with non-finite or absurd coordinates are ignored (a release
 // still lifts its finger, at its last good position); moves and releases of unknown ids are
@@ -98,8 +102,9 @@ public:
     // from the frame has lifted without a release being seen.
     [[nodiscard]] TouchFrameResult update(double timeMs, std::span<const TouchPoint> points);
 
-    // The platform cancelled the touches: every gesture that has begun gets its gfEnd now, and
-    // all fingers are forgotten. A one-finger stroke in progress is to be dropped by the caller.
+    // The platform cancelled the touches: every gesture that has begun gets its kGestureEnd now,
+    // and all fingers are forgotten. A one-finger stroke in progress is to be dropped by the
+    // caller.
     [[nodiscard]] std::vector<InteractiveGestureEvent> cancel();
 
     // The kind of the sequence under way (None between sequences).

@@ -265,19 +265,19 @@ void expectWellFormed(const Events& events) {
     std::map<GestureId, bool> open;
     for (const auto& e : events) {
         SCOPED_TRACE(testing::Message() << "gesture " << e.id << " flags " << int{e.flags});
-        EXPECT_EQ(e.flags & gfInertia, 0);
+        EXPECT_EQ(e.flags & kGestureInertia, 0);
         if (e.id == igiTwoFingerTap || e.id == igiPressAndTap) {
-            EXPECT_EQ(e.flags, gfBegin | gfEnd);
+            EXPECT_EQ(e.flags, kGestureBegin | kGestureEnd);
             continue;
         }
         ASSERT_TRUE(e.id == igiZoom || e.id == igiPan || e.id == igiRotate);
-        EXPECT_NE(e.flags, gfBegin | gfEnd);
-        if (e.flags & gfBegin) {
+        EXPECT_NE(e.flags, kGestureBegin | kGestureEnd);
+        if (e.flags & kGestureBegin) {
             EXPECT_FALSE(open[e.id]) << "begun twice";
             open[e.id] = true;
         } else {
             EXPECT_TRUE(open[e.id]) << "event outside begin..end";
-            if (e.flags & gfEnd) {
+            if (e.flags & kGestureEnd) {
                 open[e.id] = false;
             }
         }
@@ -362,8 +362,8 @@ TEST_P(TraceTest, raisesExactlyTheExpectedGestures) {
         const Events mine = only(events, g.id);
         ASSERT_FALSE(mine.empty());
         SCOPED_TRACE(testing::Message() << "gesture " << g.id);
-        EXPECT_TRUE(mine.front().flags & gfBegin);
-        EXPECT_TRUE(mine.back().flags & gfEnd);
+        EXPECT_TRUE(mine.front().flags & kGestureBegin);
+        EXPECT_TRUE(mine.back().flags & kGestureEnd);
         const InteractiveGestureEvent& last = mine.back();
         EXPECT_NEAR(last.location.x, g.location.x, 0.5);
         EXPECT_NEAR(last.location.y, g.location.y, 0.5);
@@ -491,7 +491,7 @@ TEST(TouchRecogniserTest, newPairAfterAFingerLifts) {
     const Events zoom = only(play(b.build()).events, igiZoom);
     expectWellFormed(zoom);
     const auto begins = std::count_if(zoom.begin(), zoom.end(),
-                                      [](const auto& e) { return (e.flags & gfBegin) != 0; });
+                                      [](const auto& e) { return (e.flags & kGestureBegin) != 0; });
     EXPECT_EQ(begins, 2);
     EXPECT_NEAR(zoom.back().distance, 50, 1e-9);
     EXPECT_NEAR(zoom.back().location.x, 425, 1e-9);
@@ -509,8 +509,8 @@ TEST(TouchRecogniserTest, cancelEndsOpenGesturesOnce) {
     ASSERT_EQ(ended.size(), 2U);
     EXPECT_EQ(ended[0].id, igiZoom);
     EXPECT_EQ(ended[1].id, igiRotate);
-    EXPECT_EQ(ended[0].flags, gfEnd);
-    EXPECT_EQ(ended[1].flags, gfEnd);
+    EXPECT_EQ(ended[0].flags, kGestureEnd);
+    EXPECT_EQ(ended[1].flags, kGestureEnd);
     EXPECT_EQ(r.sequence(), TouchSequenceKind::None);
     events.insert(events.end(), ended.begin(), ended.end());
     expectWellFormed(events);
@@ -542,7 +542,7 @@ TEST(TouchRecogniserTest, disablingMidGestureStillEnds) {
         events.insert(events.end(), f.events.begin(), f.events.end());
     }
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().flags, gfEnd);
+    EXPECT_EQ(events.back().flags, kGestureEnd);
     expectWellFormed(events);
 }
 
@@ -564,7 +564,7 @@ TEST(TouchRecogniserTest, fingerMissingFromFrameHasLifted) {
     const Played p = play(trace);
     expectWellFormed(p.events);
     EXPECT_TRUE(p.frames.back().sequenceEnded);
-    EXPECT_EQ(only(p.events, igiZoom).back().flags, gfEnd);
+    EXPECT_EQ(only(p.events, igiZoom).back().flags, kGestureEnd);
 }
 
 // A press of an id that is down: the old contact lifted unseen, so its gestures end there.
@@ -576,11 +576,11 @@ TEST(TouchRecogniserTest, reusedIdEndsThePair) {
     expectWellFormed(p.events);
     const Events endsThere = only(p.frames[mid].events, igiZoom);
     ASSERT_FALSE(endsThere.empty());
-    EXPECT_EQ(endsThere.back().flags, gfEnd);
+    EXPECT_EQ(endsThere.back().flags, kGestureEnd);
     // The new contact pairs with finger 0 afresh, and the spreading goes on from there.
     const Events zoom = only(p.events, igiZoom);
     EXPECT_EQ(std::count_if(zoom.begin(), zoom.end(),
-                            [](const auto& e) { return (e.flags & gfBegin) != 0; }),
+                            [](const auto& e) { return (e.flags & kGestureBegin) != 0; }),
               2);
     EXPECT_NEAR(zoom.back().distance, 300, 1e-9);
     EXPECT_TRUE(p.frames.back().sequenceEnded);
