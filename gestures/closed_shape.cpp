@@ -10,9 +10,10 @@
 namespace gestures {
 namespace {
 
-// A closed outline may start after a short lead-in and end after an overshoot: it is taken
-// between the two points, one within the first share of the path and the other at least the
-// loop share further on, that come closest together.
+// A closed outline may end after an overshoot: it runs from the start to the point, at least
+// the loop share further on, that comes closest back to it. Cutting a lead-in as well (a start
+// inside a circle) was tried and dropped: it turns strokes that cross themselves early, an x
+// or a delete mark, into triangles far more often than it rescues a circle.
 constexpr double kLeadInShare = 0.0;
 constexpr double kShortestLoopShare = 0.6;
 
@@ -72,13 +73,19 @@ Closure findClosure(std::span<const Vec2> points) {
     }
     const double path =
         polylineLength(points.subspan(closure.begin, closure.end - closure.begin + 1));
-    closure.gap = path > 0 ? std::sqrt(best) / path : 1;
+    closure.gap = path > 0 ? distance(points[closure.begin], points[closure.end]) / path : 1;
     return closure;
 }
 
 std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop, double gap) {
     if (loop.size() < 4) {
         return std::nullopt;
+    }
+    // Turning along the drawn path, before any whitening: about one full turn for a closed
+    // shape however it is drawn, less for a hook that merely comes back near its start.
+    double turning = 0;
+    for (std::size_t i = 2; i < loop.size(); ++i) {
+        turning += turnAngle(loop[i - 1] - loop[i - 2], loop[i] - loop[i - 1]);
     }
     Vec2 centre;
     for (const Vec2 p : loop) {
@@ -164,6 +171,7 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop, do
     area *= 0.5;
     f[4] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
     f[5] = gap;
+    f[6] = std::abs(turning) / kTwoPi;
     return f;
 }
 

@@ -25,14 +25,15 @@ struct Closure {
 // `points` are evenly spaced along the stroke.
 [[nodiscard]] Closure findClosure(std::span<const Vec2> points);
 
-inline constexpr std::size_t kClosedFeatureCount = 6;
+inline constexpr std::size_t kClosedFeatureCount = 7;
 using ClosedFeatures = std::array<double, kClosedFeatureCount>;
 
 // Features of the outline `loop` (implicitly closed from its last point to its first): the
 // spread of the distance from the centre, its 3rd to 5th harmonics along the outline and the
 // isoperimetric ratio, all measured after the outline's spread has been made equal in every
-// direction; last, the closure `gap` itself, since shapes that only nearly close (a question
-// mark) tend to leave a wider one. Nothing when the outline is degenerate or too elongated.
+// direction; then the closure `gap` itself, since shapes that only nearly close (a question
+// mark) tend to leave a wider one, and the total turning along the drawn path in turns. Nothing
+// when the outline is degenerate or too elongated.
 [[nodiscard]] std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop,
                                                                 double gap);
 

@@ -17,8 +17,8 @@ struct TrainingSettings {
     double keptQuantile = 0.99;
     double lineSpreadMargin = 1.3;
     double straightnessMargin = 0.03;
-    double gapMargin = 1.3;
-    double closedMargin = 1.5;
+    double gapMargin = 1.6;
+    double closedMargin = 4.0;
     double openMargin = 3.0;
     // Rejected strokes whose closure gap is within this factor of the limit train both the
     // closed and the open models.
