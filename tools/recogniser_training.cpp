@@ -79,6 +79,29 @@ bool invert(std::array<double, N * N> m, std::array<double, N * N>& inverse, dou
     return true;
 }
 
+// Cholesky: the upper-triangular U with U'U = m; false when m is not positive definite.
+template <std::size_t N>
+bool upperFactor(const std::array<double, N * N>& m, std::array<double, N * N>& u) {
+    u.fill(0);
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i; j < N; ++j) {
+            double sum = m[i * N + j];
+            for (std::size_t k = 0; k < i; ++k) {
+                sum -= u[k * N + i] * u[k * N + j];
+            }
+            if (i == j) {
+                if (!(sum > 0)) {
+                    return false;
+                }
+                u[i * N + i] = std::sqrt(sum);
+            } else {
+                u[i * N + j] = sum / u[i * N + i];
+            }
+        }
+    }
+    return true;
+}
+
 template <std::size_t N>
 std::optional<GaussianClass<N>> fitClass(int label, const std::vector<std::array<double, N>>& xs,
                                          double margin, const TrainingSettings& settings) {
@@ -112,7 +135,8 @@ std::optional<GaussianClass<N>> fitClass(int label, const std::vector<std::array
         }
         cov[i * N + i] += 1e-6;
     }
-    if (!invert<N>(cov, c.precision, c.logDeterminant)) {
+    std::array<double, N * N> precision{};
+    if (!invert<N>(cov, precision, c.logDeterminant) || !upperFactor<N>(precision, c.factor)) {
         return std::nullopt;
     }
     std::vector<double> d2;
