@@ -13,7 +13,7 @@
 
 namespace gestures {
 
-inline constexpr std::size_t kResampledPoints = 64;
+inline constexpr std::size_t kResampledPoints = 32;
 
 struct ResampledStroke {
     // Relative to the stroke's first point, so that coordinates near the limits of int keep
