@@ -128,6 +128,9 @@ def main():
         'no_points': 'sgiCircle\n',
         'too_many_fields': f'{cut(none, 2)} 1,2,3,4\n',
         'out_of_range': f'{cut(left, 1)} 3000000000,1\n',
+        # The smallest subnormal, signed zeros, and numbers without digits on one side.
+        'number_edges': 'none 0.' + '0' * 323 + '5,1 -0,1 1.,2. -.5,3,-0.0\n',
+        'underflow': 'none 0.' + '0' * 400 + '1,1\n',
     }
     for name, text in files.items():
         (out / name).write_text(text)
