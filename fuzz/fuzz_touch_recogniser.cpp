@@ -58,7 +58,7 @@ public:
             check(finite(e.location) && std::isfinite(e.distance) && std::isfinite(e.angle) &&
                   finite(e.tapLocation));
             check(e.inertiaVector == TouchVector{});
-            check((e.flags & gfInertia) == 0);
+            check((e.flags & kGestureInertia) == 0);
             if (g != InteractiveGesture::Rotate) {
                 check(e.angle == 0);
             }
@@ -69,19 +69,19 @@ public:
                 check(e.tapLocation == TouchVector{});
             }
             if (g == InteractiveGesture::TwoFingerTap || g == InteractiveGesture::PressAndTap) {
-                check(e.flags == (gfBegin | gfEnd));
+                check(e.flags == (kGestureBegin | kGestureEnd));
                 check(enabled.contains(g));
                 continue;
             }
             bool& on = running[static_cast<std::size_t>(g)];
-            if (e.flags == gfBegin) {
+            if (e.flags == kGestureBegin) {
                 check(!on);
                 check(enabled.contains(g));
                 on = true;
             } else if (e.flags == 0) {
                 check(on);  // an update outside a begun gesture
             } else {
-                check(e.flags == gfEnd);
+                check(e.flags == kGestureEnd);
                 check(on);  // an end without a begin
                 on = false;
             }

@@ -51,13 +51,14 @@ private:
     std::uint8_t bits = 0;
 };
 
-// Flags of an event: a set of the values below.
+// Flags of an event: a set of the values below, with the same bits as the event record's
+// begin, inertia and end flags.
 using GestureFlags = std::uint8_t;
-inline constexpr GestureFlags gfBegin = 0x1;  // the first event of a gesture
-// Kept so that the flags map one to one onto the event record; this recogniser never sets it,
-// because a pan ends when the fingers lift (no coasting).
-inline constexpr GestureFlags gfInertia = 0x2;
-inline constexpr GestureFlags gfEnd = 0x4;  // the last event of a gesture
+inline constexpr GestureFlags kGestureBegin = 0x1;  // the first event of a gesture
+// Never set by this recogniser: a pan ends when the fingers lift (no coasting). The window
+// does not ask for pan inertia, so there is nothing to coast for.
+inline constexpr GestureFlags kGestureInertia = 0x2;
+inline constexpr GestureFlags kGestureEnd = 0x4;  // the last event of a gesture
 
 // Pixels, y growing downwards.
 struct TouchVector {
@@ -71,12 +72,12 @@ struct TouchVector {
 //  - location: zoom, pan, rotate and two-finger tap: the point halfway between the two fingers;
 //    press-and-tap: the finger that is held. Client pixels of the control.
 //  - distance: zoom, pan and two-finger tap: the distance between the two fingers, pixels.
-//  - angle: rotate only: radians turned since the two fingers touched down, counter-clockwise
-//    positive as seen on the screen (the y axis points down, so this is the mathematical sense
-//    of a y-up picture); it keeps counting past a half turn.
+//  - angle: rotate only: radians the line from the first finger to the second has turned since
+//    the pair touched down; counter-clockwise as the user sees the screen is positive (with y
+//    growing downwards, the line's direction is atan2(-dy, dx)). It counts on past a half turn.
 //  - tapLocation: press-and-tap only: where the second finger tapped, relative to the held one.
-//  - inertiaVector: always 0 (no coasting, see gfInertia).
-// A gesture made of one event (the two taps) carries gfBegin | gfEnd on it.
+//  - inertiaVector: always 0 (no coasting, see kGestureInertia).
+// A gesture made of one event (the two taps) carries kGestureBegin | kGestureEnd on it.
 struct InteractiveGestureEvent {
     GestureId id = 0;
     TouchVector location;

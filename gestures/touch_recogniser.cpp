@@ -67,7 +67,7 @@ void TouchRecogniser::press(const TouchPoint& p, double t) {
     if (kind == TouchSequenceKind::None) {
         kind = TouchSequenceKind::OneFinger;
         fingersInSequence = 0;
-        pairGestureInSequence = false;
+        pairMovedInSequence = false;
     }
     Finger f;
     f.id = p.id;
@@ -191,6 +191,7 @@ void TouchRecogniser::startPair() {
     lastRawAngle = screenAngle(a.x, a.y, b.x, b.y);
     turned = 0;
     zoomOn = panOn = rotateOn = false;
+    pairMoved = false;
 }
 
 InteractiveGestureEvent TouchRecogniser::pairEvent(InteractiveGesture g, GestureFlags flags) const {
@@ -222,10 +223,15 @@ void TouchRecogniser::trackPair(const Finger& a, const Finger& b,
             if (changed) {
                 out.push_back(pairEvent(g, 0));
             }
-        } else if (passed && enabledSet.contains(g)) {
-            on = true;
-            pairGestureInSequence = true;
-            out.push_back(pairEvent(g, gfBegin));
+        } else if (passed) {
+            // Past a threshold the fingers are making a gesture, raised or not: no tap then,
+            // so that switching one gesture off never brings another in.
+            pairMoved = true;
+            pairMovedInSequence = true;
+            if (enabledSet.contains(g)) {
+                on = true;
+                out.push_back(pairEvent(g, kGestureBegin));
+            }
         }
     };
     step(InteractiveGesture::Zoom, zoomOn, std::abs(distance - baseDistance) >= kZoomStartDistance);
@@ -236,13 +242,13 @@ void TouchRecogniser::trackPair(const Finger& a, const Finger& b,
 
 void TouchRecogniser::endPair(std::vector<InteractiveGestureEvent>& out) {
     if (zoomOn) {
-        out.push_back(pairEvent(InteractiveGesture::Zoom, gfEnd));
+        out.push_back(pairEvent(InteractiveGesture::Zoom, kGestureEnd));
     }
     if (panOn) {
-        out.push_back(pairEvent(InteractiveGesture::Pan, gfEnd));
+        out.push_back(pairEvent(InteractiveGesture::Pan, kGestureEnd));
     }
     if (rotateOn) {
-        out.push_back(pairEvent(InteractiveGesture::Rotate, gfEnd));
+        out.push_back(pairEvent(InteractiveGesture::Rotate, kGestureEnd));
     }
     zoomOn = panOn = rotateOn = false;
     pairActive = false;
@@ -250,15 +256,15 @@ void TouchRecogniser::endPair(std::vector<InteractiveGestureEvent>& out) {
 
 void TouchRecogniser::checkPressAndTap(const Finger& held, const Finger& tap,
                                        std::vector<InteractiveGestureEvent>& out) const {
-    if (!enabledSet.contains(InteractiveGesture::PressAndTap) || zoomOn || panOn || rotateOn ||
-        held.moved || tap.moved || tap.pressTime - held.pressTime < kTogetherWindow ||
+    if (!enabledSet.contains(InteractiveGesture::PressAndTap) || pairMoved || held.moved ||
+        tap.moved || tap.pressTime - held.pressTime < kTogetherWindow ||
         tap.releaseTime - tap.pressTime > kTapMaxDuration) {
         return;
     }
     InteractiveGestureEvent e;
     e.id = igiPressAndTap;
     e.location = TouchVector{held.x, held.y};
-    e.flags = gfBegin | gfEnd;
+    e.flags = kGestureBegin | kGestureEnd;
     e.tapLocation = TouchVector{tap.pressX - held.x, tap.pressY - held.y};
     out.push_back(e);
 }
@@ -267,7 +273,7 @@ void TouchRecogniser::checkTwoFingerTap(std::vector<InteractiveGestureEvent>& ou
     const TapRecord& a = firstTwo[0];
     const TapRecord& b = firstTwo[1];
     if (!enabledSet.contains(InteractiveGesture::TwoFingerTap) || fingersInSequence != 2 ||
-        pairGestureInSequence || a.moved || b.moved ||
+        pairMovedInSequence || a.moved || b.moved ||
         std::abs(b.pressTime - a.pressTime) > kTogetherWindow ||
         std::abs(b.releaseTime - a.releaseTime) > kTogetherWindow ||
         std::max(a.releaseTime, b.releaseTime) - a.pressTime > kTapMaxDuration) {
@@ -276,7 +282,7 @@ void TouchRecogniser::checkTwoFingerTap(std::vector<InteractiveGestureEvent>& ou
     InteractiveGestureEvent e;
     e.id = igiTwoFingerTap;
     e.location = TouchVector{a.pressX / 2 + b.pressX / 2, a.pressY / 2 + b.pressY / 2};
-    e.flags = gfBegin | gfEnd;
+    e.flags = kGestureBegin | kGestureEnd;
     e.distance = std::hypot(b.pressX - a.pressX, b.pressY - a.pressY);
     out.push_back(e);
 }

@@ -3,6 +3,7 @@
 // two-finger tap, press-and-tap), and tells a one-finger stroke from a multi-touch sequence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -60,17 +61,29 @@ inline constexpr double kMaxCoordinate = 1e6;
 // Fingers followed at once; points beyond are ignored. Two hands, with room to spare.
 inline constexpr std::size_t kMaxFingers = 20;
 
-// One recogniser per control. Feed every touch frame of the control to update(), in order.
+// One recogniser per control. Feed every touch frame of the control to update(), in order:
+//   auto r = recogniser.update(ms, points);
+//   while r.sequence is OneFinger, the one finger draws a stroke; if r.sequenceEnded too, the
+//     stroke is complete;
+//   once r.sequence is MultiTouch, drop any stroke begun in this sequence;
+//   raise r.events in order (round location to whole pixels for the event record);
+//   when the platform cancels the touches, raise the events of cancel().
+// The recogniser keeps no clock: it sees time only through the frames.
 //
-// Zoom, pan and rotate come from the first two fingers down (the "pair"): each begins on its own
-// once its threshold is passed, so a pinch that turns raises zoom and rotate, each with one
-// gfBegin and one gfEnd. They send an update in every frame in which the pair moved and end in
-// the frame where either finger of the pair lifts (or is cancelled). If two fingers are still
-// down then, they form a new pair, measured from where they are.
+// Zoom, pan and rotate come from the first two fingers down (the "pair"). Each begins on its
+// own once its threshold is passed, so a pinch that turns raises zoom and rotate, each with one
+// kGestureBegin and one kGestureEnd. They send an update in every frame in which the pair moved,
+// and end in the frame where either finger of the pair lifts (or is cancelled). If two fingers
+// are still down then, they form a new pair, measured from where they are.
+//
 // Two-finger tap: a sequence of exactly two fingers that land together, lift together, neither
-// moves, all within kTapMaxDuration. Press-and-tap: one finger down and held; a second finger
-// lands at least kTogetherWindow later, taps (kTapMaxDuration, no move) and lifts while the first
-// stays down and still. Both are raised in the frame the tapping fingers lift.
+// moving, all within kTapMaxDuration.
+//
+// Press-and-tap: one finger down and held; a second finger lands at least kTogetherWindow
+// later, taps (kTapMaxDuration, no move) and lifts while the first stays down and still.
+//
+// Both taps are raised in the frame the tapping fingers lift, and neither once the pair has
+// passed a zoom, pan or rotate threshold (enabled or not).
 //
 // Garbage is tolerated: points with non-finite or absurd coordinates are ignored (a release
 // still lifts its finger, at its last good position); moves and releases of unknown ids are
@@ -84,13 +97,14 @@ public:
     void setEnabled(InteractiveGestureSet enabled) noexcept { enabledSet = enabled; }
     [[nodiscard]] InteractiveGestureSet enabled() const noexcept { return enabledSet; }
 
-    // One frame: every finger that is down or lifted now, as QTouchEvent::points() gives them,
+    // One frame: every finger that is down or lifted now, as the touch screen reports a frame,
     // all at timeMs (milliseconds from any fixed origin). A finger that was down and is missing
     // from the frame has lifted without a release being seen.
     [[nodiscard]] TouchFrameResult update(double timeMs, std::span<const TouchPoint> points);
 
-    // The platform cancelled the touches: every gesture that has begun gets its gfEnd now, and
-    // all fingers are forgotten. A one-finger stroke in progress is to be dropped by the caller.
+    // The platform cancelled the touches: every gesture that has begun gets its kGestureEnd now,
+    // and all fingers are forgotten. A one-finger stroke in progress is to be dropped by the
+    // caller.
     [[nodiscard]] std::vector<InteractiveGestureEvent> cancel();
 
     // The kind of the sequence under way (None between sequences).
@@ -142,7 +156,7 @@ private:
 
     TouchSequenceKind kind = TouchSequenceKind::None;
     int fingersInSequence = 0;
-    bool pairGestureInSequence = false;  // a zoom, pan or rotate began during this sequence
+    bool pairMovedInSequence = false;  // some pair passed a zoom, pan or rotate threshold
     TapRecord firstTwo[2];
 
     // The pair and its gestures.
@@ -158,6 +172,7 @@ private:
     bool zoomOn = false;
     bool panOn = false;
     bool rotateOn = false;
+    bool pairMoved = false;  // the pair passed a zoom, pan or rotate threshold
 };
 
 }  // namespace gestures

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -148,7 +150,10 @@ Trace twoFingerTap(TouchVector a, TouchVector b, double hold, double lag = 20,
     TraceBuilder t;
     t.at(0).press(0, a).frame();
     t.at(lag).press(1, b).frame();
-    t.at(lag + hold / 2).move(0, {a.x + wobble, a.y - wobble}).move(1, {b.x - wobble, b.y}).frame();
+    t.at((lag + hold) / 2)
+        .move(0, {a.x + wobble, a.y - wobble})
+        .move(1, {b.x - wobble, b.y})
+        .frame();
     t.at(hold).release(0).frame();
     t.at(hold + releaseLag).release(1).frame();
     return t.build();
@@ -164,6 +169,29 @@ Trace pressAndTap(TouchVector held, TouchVector tap, double lag, double tapTime)
     t.at(lag + tapTime / 2).frame();
     t.at(lag + tapTime).release(1).frame();
     t.at(lag + tapTime + 300).release(0).frame();
+    return t.build();
+}
+
+// A press-and-tap whose held finger slides down by `held` px and whose tapping finger slides
+// left by `tap` px, each within the pair's thresholds.
+Trace pressAndTapSliding(double held, double tap) {
+    TraceBuilder t;
+    t.at(0).press(0, {200, 200}).frame();
+    t.at(200).press(1, {260, 180}).frame();
+    t.at(260).move(0, {200, 200 + held}).move(1, {260 - tap, 180}).frame();
+    t.at(320).release(1).frame();
+    t.at(600).release(0).frame();
+    return t.build();
+}
+
+// Each finger stays within the slop, yet the distance grows by a zoom's threshold.
+Trace pressAndTapSpreading() {
+    TraceBuilder t;
+    t.at(0).press(0, {200, 200}).frame();
+    t.at(200).press(1, {260, 200}).frame();
+    t.at(260).move(0, {190, 200}).move(1, {270, 200}).frame();
+    t.at(320).release(1).frame();
+    t.at(600).release(0).frame();
     return t.build();
 }
 
@@ -239,19 +267,19 @@ void expectWellFormed(const Events& events) {
     std::map<GestureId, bool> open;
     for (const auto& e : events) {
         SCOPED_TRACE(testing::Message() << "gesture " << e.id << " flags " << int{e.flags});
-        EXPECT_EQ(e.flags & gfInertia, 0);
+        EXPECT_EQ(e.flags & kGestureInertia, 0);
         if (e.id == igiTwoFingerTap || e.id == igiPressAndTap) {
-            EXPECT_EQ(e.flags, gfBegin | gfEnd);
+            EXPECT_EQ(e.flags, kGestureBegin | kGestureEnd);
             continue;
         }
         ASSERT_TRUE(e.id == igiZoom || e.id == igiPan || e.id == igiRotate);
-        EXPECT_NE(e.flags, gfBegin | gfEnd);
-        if (e.flags & gfBegin) {
+        EXPECT_NE(e.flags, kGestureBegin | kGestureEnd);
+        if (e.flags & kGestureBegin) {
             EXPECT_FALSE(open[e.id]) << "begun twice";
             open[e.id] = true;
         } else {
             EXPECT_TRUE(open[e.id]) << "event outside begin..end";
-            if (e.flags & gfEnd) {
+            if (e.flags & kGestureEnd) {
                 open[e.id] = false;
             }
         }
@@ -294,7 +322,21 @@ std::vector<TraceCase> traceCases() {
         {"PressAndTap",
          pressAndTap({200, 200}, {260, 180}, 400, 120),
          {{igiPressAndTap, {200, 200}, std::nullopt, std::nullopt, TouchVector{60, -20}}}},
+        // Each finger stays within the slop, yet the distance grows by a zoom's threshold.
+        {"TwoFingerTapThatSpreads",
+         twoFingerPath(
+             [](double s) {
+                 return std::pair{TouchVector{350 - 10 * s, 300}, TouchVector{450 + 10 * s, 300}};
+             },
+             100, 4),
+         {{igiZoom, {400, 300}, 120, std::nullopt, std::nullopt}}},
         {"OneFingerStroke", oneFingerStroke(), {}},
+        {"TwoFingerTapThatSlides", twoFingerTap({300, 200}, {380, 260}, 150, 40, 60, 12), {}},
+        {"PressAndTapThatSpreads",
+         pressAndTapSpreading(),
+         {{igiZoom, {230, 200}, 80, std::nullopt, std::nullopt}}},
+        {"PressAndTapWhileHeldFingerSlides", pressAndTapSliding(14, 0), {}},
+        {"PressAndTapWithTapThatSlides", pressAndTapSliding(0, 14), {}},
         {"RestingFingers", restingFingers(), {}},
         {"SlowTwoFingerTap", twoFingerTap({300, 200}, {380, 260}, 600), {}},
         {"TwoFingersLandingApart", twoFingerTap({300, 200}, {380, 260}, 250, 180), {}},
@@ -322,8 +364,8 @@ TEST_P(TraceTest, raisesExactlyTheExpectedGestures) {
         const Events mine = only(events, g.id);
         ASSERT_FALSE(mine.empty());
         SCOPED_TRACE(testing::Message() << "gesture " << g.id);
-        EXPECT_TRUE(mine.front().flags & gfBegin);
-        EXPECT_TRUE(mine.back().flags & gfEnd);
+        EXPECT_TRUE(mine.front().flags & kGestureBegin);
+        EXPECT_TRUE(mine.back().flags & kGestureEnd);
         const InteractiveGestureEvent& last = mine.back();
         EXPECT_NEAR(last.location.x, g.location.x, 0.5);
         EXPECT_NEAR(last.location.y, g.location.y, 0.5);
@@ -376,6 +418,24 @@ TEST(TouchRecogniserTest, updatesFollowTheFingers) {
         EXPECT_LT(panned[i].location.y, panned[i - 1].location.y + 1e-9);
         EXPECT_DOUBLE_EQ(panned[i].location.x, 400);
     }
+}
+
+// Fingers that stop for a while send nothing until they move again.
+TEST(TouchRecogniserTest, stillFingersSendNoUpdates) {
+    TraceBuilder b;
+    b.at(0).press(0, {300, 300}).press(1, {400, 300}).frame();
+    b.at(10).move(1, {450, 300}).frame();  // zoom begins
+    b.at(20).frame();
+    b.at(30).frame();
+    b.at(40).move(1, {460, 300}).frame();
+    b.at(50).release(0).release(1).frame();
+    const Played p = play(b.build());
+    std::vector<std::size_t> eventsPerFrame;
+    for (const auto& f : p.frames) {
+        eventsPerFrame.push_back(f.events.size());
+    }
+    // begin, still, still, update, end (zoom and pan both: the centre moves by 30 px)
+    EXPECT_EQ(eventsPerFrame, (std::vector<std::size_t>{0, 2, 0, 0, 2, 2}));
 }
 
 TEST(TouchRecogniserTest, rotationAngleGrowsWithTheTurn) {
@@ -433,7 +493,7 @@ TEST(TouchRecogniserTest, newPairAfterAFingerLifts) {
     const Events zoom = only(play(b.build()).events, igiZoom);
     expectWellFormed(zoom);
     const auto begins = std::count_if(zoom.begin(), zoom.end(),
-                                      [](const auto& e) { return (e.flags & gfBegin) != 0; });
+                                      [](const auto& e) { return (e.flags & kGestureBegin) != 0; });
     EXPECT_EQ(begins, 2);
     EXPECT_NEAR(zoom.back().distance, 50, 1e-9);
     EXPECT_NEAR(zoom.back().location.x, 425, 1e-9);
@@ -451,8 +511,8 @@ TEST(TouchRecogniserTest, cancelEndsOpenGesturesOnce) {
     ASSERT_EQ(ended.size(), 2U);
     EXPECT_EQ(ended[0].id, igiZoom);
     EXPECT_EQ(ended[1].id, igiRotate);
-    EXPECT_EQ(ended[0].flags, gfEnd);
-    EXPECT_EQ(ended[1].flags, gfEnd);
+    EXPECT_EQ(ended[0].flags, kGestureEnd);
+    EXPECT_EQ(ended[1].flags, kGestureEnd);
     EXPECT_EQ(r.sequence(), TouchSequenceKind::None);
     events.insert(events.end(), ended.begin(), ended.end());
     expectWellFormed(events);
@@ -484,7 +544,7 @@ TEST(TouchRecogniserTest, disablingMidGestureStillEnds) {
         events.insert(events.end(), f.events.begin(), f.events.end());
     }
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().flags, gfEnd);
+    EXPECT_EQ(events.back().flags, kGestureEnd);
     expectWellFormed(events);
 }
 
@@ -506,20 +566,25 @@ TEST(TouchRecogniserTest, fingerMissingFromFrameHasLifted) {
     const Played p = play(trace);
     expectWellFormed(p.events);
     EXPECT_TRUE(p.frames.back().sequenceEnded);
-    EXPECT_EQ(only(p.events, igiZoom).back().flags, gfEnd);
+    EXPECT_EQ(only(p.events, igiZoom).back().flags, kGestureEnd);
 }
 
 // A press of an id that is down: the old contact lifted unseen, so its gestures end there.
 TEST(TouchRecogniserTest, reusedIdEndsThePair) {
     Trace trace = pinch({400, 300}, 100, 300);
-    Frame& mid = trace[trace.size() / 2];
-    mid.points[1].state = TouchState::Pressed;
+    const std::size_t mid = trace.size() / 2;
+    trace[mid].points[1].state = TouchState::Pressed;
     const Played p = play(trace);
     expectWellFormed(p.events);
+    const Events endsThere = only(p.frames[mid].events, igiZoom);
+    ASSERT_FALSE(endsThere.empty());
+    EXPECT_EQ(endsThere.back().flags, kGestureEnd);
+    // The new contact pairs with finger 0 afresh, and the spreading goes on from there.
     const Events zoom = only(p.events, igiZoom);
-    EXPECT_GE(std::count_if(zoom.begin(), zoom.end(),
-                            [](const auto& e) { return (e.flags & gfEnd) != 0; }),
-              1);
+    EXPECT_EQ(std::count_if(zoom.begin(), zoom.end(),
+                            [](const auto& e) { return (e.flags & kGestureBegin) != 0; }),
+              2);
+    EXPECT_NEAR(zoom.back().distance, 300, 1e-9);
     EXPECT_TRUE(p.frames.back().sequenceEnded);
 }
 
@@ -532,7 +597,8 @@ TEST(TouchRecogniserTest, unusablePositionsAreIgnored) {
     // still lift where they were last seen.
     dirty[5].points[0].x = nan;
     dirty[6].points[1].y = inf;
-    dirty[7].points[0].x = 1e300;
+    dirty[7].points[0].x = 1.5e308;  // finite, but their difference is not
+    dirty[7].points[1].x = -1.5e308;
     dirty.back().points[0].x = nan;
     dirty.back().points[1].y = -inf;
     const Played p = play(dirty);
