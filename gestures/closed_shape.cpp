@@ -77,7 +77,7 @@ Closure findClosure(std::span<const Vec2> points) {
     return closure;
 }
 
-std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop, double gap) {
+std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     if (loop.size() < 4) {
         return std::nullopt;
     }
@@ -123,6 +123,14 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop, do
         const Vec2 d = loop[i] - centre;
         whitened[i] = {(c * d.x + s * d.y) * toMajor, (-s * d.x + c * d.y) * toMinor};
     }
+    double whitenedPath = 0;
+    for (std::size_t i = 1; i < count; ++i) {
+        whitenedPath += distance(whitened[i - 1], whitened[i]);
+    }
+    if (!(whitenedPath > 0)) {
+        return std::nullopt;
+    }
+    const double gap = distance(whitened[0], whitened[count - 1]) / whitenedPath;
     std::array<Vec2, kOutlinePoints + 1> outline{};
     resamplePolyline(std::span<const Vec2>(whitened.data(), count), true, outline);
 
@@ -170,7 +178,7 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop, do
     }
     area *= 0.5;
     f[4] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
-    f[5] = gap;
+    f[kClosedGapFeature] = gap;
     f[6] = std::abs(turning) / kTwoPi;
     return f;
 }

@@ -19,14 +19,14 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
         return a;
     }
     a.closure = findClosure(points);
-    if (a.closure.gap <= model.maxClosedGap) {
+    if (a.closure.gap <= kClosedCandidateGap) {
         const std::optional<ClosedFeatures> closed = closedShapeFeatures(
-            points.subspan(a.closure.begin, a.closure.end - a.closure.begin + 1), a.closure.gap);
-        if (closed) {
+            points.subspan(a.closure.begin, a.closure.end - a.closure.begin + 1));
+        if (closed && (*closed)[kClosedGapFeature] <= model.maxClosedGap) {
             a.kind = StrokeKind::Closed;
             a.closed = *closed;
+            return a;
         }
-        return a;
     }
     a.kind = StrokeKind::Open;
     a.open = openStrokeFeatures(points);

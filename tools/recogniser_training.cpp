@@ -18,6 +18,21 @@ using gestures::GaussianClass;
 using gestures::RecogniserModel;
 using gestures::StrokeKind;
 
+// The gap that decides whether a stroke is closed, as the recogniser measures it; nothing when
+// its ends are too far apart to be a candidate at all.
+std::optional<double> whitenedGap(std::span<const gestures::Vec2> points) {
+    const gestures::Closure closure = gestures::findClosure(points);
+    if (closure.gap > gestures::kClosedCandidateGap) {
+        return std::nullopt;
+    }
+    const auto f = gestures::closedShapeFeatures(
+        points.subspan(closure.begin, closure.end - closure.begin + 1));
+    if (!f) {
+        return std::nullopt;
+    }
+    return (*f)[gestures::kClosedGapFeature];
+}
+
 double quantile(std::vector<double> values, double q) {
     if (values.empty()) {
         return 0;
@@ -232,7 +247,9 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         for (gestures::Stroke& copy : closedShapeCopies(s.points)) {
             const auto resampled = gestures::resampleStroke(copy);
             if (resampled) {
-                gaps.push_back(gestures::findClosure(resampled->points).gap);
+                if (const auto gap = whitenedGap(resampled->points)) {
+                    gaps.push_back(*gap);
+                }
             }
             closedCopies.push_back(std::move(copy));
             closedLabels.push_back(*s.expected);
@@ -266,15 +283,15 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         const int label =
             s.expected ? int{*s.expected} : -2 - static_cast<int>(s.shape.value_or(0));
         const std::span<const gestures::Vec2> points = resampled->points;
-        const gestures::Closure closure = gestures::findClosure(points);
-        if (label < 0 && closure.gap <= settings.nearClosedFactor * model.maxClosedGap) {
-            if (auto f = gestures::closedShapeFeatures(
-                    points.subspan(closure.begin, closure.end - closure.begin + 1), closure.gap)) {
-                closedByLabel[label].push_back(*f);
-                closedRejects.push_back(*f);
-            }
+        const std::optional<double> gap = whitenedGap(points);
+        if (label < 0 && gap && *gap <= settings.nearClosedFactor * model.maxClosedGap) {
+            const gestures::Closure closure = gestures::findClosure(points);
+            const auto f = gestures::closedShapeFeatures(
+                points.subspan(closure.begin, closure.end - closure.begin + 1));
+            closedByLabel[label].push_back(*f);
+            closedRejects.push_back(*f);
         }
-        if (closure.gap > model.maxClosedGap / settings.nearClosedFactor) {
+        if (!gap || *gap > model.maxClosedGap / settings.nearClosedFactor) {
             const gestures::OpenFeatures f = gestures::openStrokeFeatures(points);
             openByLabel[label].push_back(f);
             if (label < 0) {
