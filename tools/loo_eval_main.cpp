@@ -197,7 +197,12 @@ int main(int argc, char** argv) {
             settings.closedMargin = value();
         else if (arg == "--open-margin")
             settings.openMargin = value();
-        else if (arg == "--pooled")
+        else if (arg == "--open-rotation") {
+            const double r = value();
+            settings.openRotations = {-r, r};
+            if (r == 0)
+                settings.openRotations.clear();
+        } else if (arg == "--pooled")
             settings.pooledRejects = value() != 0;
         else if (arg == "--near-closed")
             settings.nearClosedFactor = value();

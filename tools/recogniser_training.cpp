@@ -275,27 +275,35 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         if (isClosedGesture(s.expected)) {
             continue;
         }
-        const auto resampled = gestures::resampleStroke(s.points);
-        if (!resampled || resampled->pathLength < model.minPathPixels ||
-            gestures::classifyLine(gestures::measureLine(resampled->points), model.line)) {
-            continue;
-        }
         const int label =
             s.expected ? int{*s.expected} : -2 - static_cast<int>(s.shape.value_or(0));
-        const std::span<const gestures::Vec2> points = resampled->points;
-        const std::optional<double> gap = whitenedGap(points);
-        if (label < 0 && gap && *gap <= settings.nearClosedFactor * model.maxClosedGap) {
-            const gestures::Closure closure = gestures::findClosure(points);
-            const auto f = gestures::closedShapeFeatures(
-                points.subspan(closure.begin, closure.end - closure.begin + 1));
-            closedByLabel[label].push_back(*f);
-            closedRejects.push_back(*f);
+        std::vector<gestures::Stroke> copies{s.points};
+        if (label >= 0) {
+            for (const double degrees : settings.openRotations) {
+                copies.push_back(rotatedStroke(s.points, degrees));
+            }
         }
-        if (!gap || *gap > model.maxClosedGap / settings.nearClosedFactor) {
-            const gestures::OpenFeatures f = gestures::openStrokeFeatures(points);
-            openByLabel[label].push_back(f);
-            if (label < 0) {
-                openRejects.push_back(f);
+        for (const gestures::Stroke& copy : copies) {
+            const auto resampled = gestures::resampleStroke(copy);
+            if (!resampled || resampled->pathLength < model.minPathPixels ||
+                gestures::classifyLine(gestures::measureLine(resampled->points), model.line)) {
+                continue;
+            }
+            const std::span<const gestures::Vec2> points = resampled->points;
+            const std::optional<double> gap = whitenedGap(points);
+            if (label < 0 && gap && *gap <= settings.nearClosedFactor * model.maxClosedGap) {
+                const gestures::Closure closure = gestures::findClosure(points);
+                const auto f = gestures::closedShapeFeatures(
+                    points.subspan(closure.begin, closure.end - closure.begin + 1));
+                closedByLabel[label].push_back(*f);
+                closedRejects.push_back(*f);
+            }
+            if (!gap || *gap > model.maxClosedGap / settings.nearClosedFactor) {
+                const gestures::OpenFeatures f = gestures::openStrokeFeatures(points);
+                openByLabel[label].push_back(f);
+                if (label < 0) {
+                    openRejects.push_back(f);
+                }
             }
         }
     }

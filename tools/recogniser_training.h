@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "gestures/recogniser_model.h"
 #include "tools/dev_data.h"
@@ -23,6 +24,9 @@ struct TrainingSettings {
     // Rejected strokes whose closure gap is within this factor of the limit train both the
     // closed and the open models.
     double nearClosedFactor = 1.3;
+    // Rotated copies of the open gestures (the check) trained on as well: people tilt a check
+    // more than four people show.
+    std::vector<double> openRotations = {-20.0, 20.0};
     // Whether one more model pools all rejected shapes.
     bool pooledRejects = false;
     // Share of a class's covariance pulled towards its diagonal, so that a few dozen examples
