@@ -22,8 +22,8 @@ struct Closure {
     std::size_t end = 0;
 };
 
-// `points` are evenly spaced along the stroke.
-[[nodiscard]] Closure findClosure(std::span<const Vec2> points);
+// `points` are evenly spaced along the stroke, `spacing` apart along its path.
+[[nodiscard]] Closure findClosure(std::span<const Vec2> points, double spacing);
 
 inline constexpr std::size_t kClosedFeatureCount = 7;
 using ClosedFeatures = std::array<double, kClosedFeatureCount>;

@@ -20,8 +20,9 @@ using gestures::StrokeKind;
 
 // The gap that decides whether a stroke is closed, as the recogniser measures it; nothing when
 // its ends are too far apart to be a candidate at all.
-std::optional<double> whitenedGap(std::span<const gestures::Vec2> points) {
-    const gestures::Closure closure = gestures::findClosure(points);
+std::optional<double> whitenedGap(const gestures::ResampledStroke& resampled) {
+    const std::span<const gestures::Vec2> points = resampled.points;
+    const gestures::Closure closure = gestures::findClosure(points, resampled.spacing());
     if (closure.gap > gestures::kClosedCandidateGap) {
         return std::nullopt;
     }
@@ -192,7 +193,7 @@ gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
         if (!resampled) {
             return std::nullopt;
         }
-        return gestures::measureLine(resampled->points);
+        return gestures::measureLine(resampled->points, resampled->spacing());
     };
     for (const LabelledStroke& s : lines) {
         for (const gestures::Stroke& copy : {s.points, reversedStroke(s.points)}) {
@@ -247,7 +248,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         for (gestures::Stroke& copy : closedShapeCopies(s.points)) {
             const auto resampled = gestures::resampleStroke(copy);
             if (resampled) {
-                if (const auto gap = whitenedGap(resampled->points)) {
+                if (const auto gap = whitenedGap(*resampled)) {
                     gaps.push_back(*gap);
                 }
             }
@@ -286,20 +287,23 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         for (const gestures::Stroke& copy : copies) {
             const auto resampled = gestures::resampleStroke(copy);
             if (!resampled || resampled->pathLength < model.minPathPixels ||
-                gestures::classifyLine(gestures::measureLine(resampled->points), model.line)) {
+                gestures::classifyLine(
+                    gestures::measureLine(resampled->points, resampled->spacing()), model.line)) {
                 continue;
             }
             const std::span<const gestures::Vec2> points = resampled->points;
-            const std::optional<double> gap = whitenedGap(points);
+            const std::optional<double> gap = whitenedGap(*resampled);
             if (label < 0 && gap && *gap <= settings.nearClosedFactor * model.maxClosedGap) {
-                const gestures::Closure closure = gestures::findClosure(points);
+                const gestures::Closure closure =
+                    gestures::findClosure(points, resampled->spacing());
                 const auto f = gestures::closedShapeFeatures(
                     points.subspan(closure.begin, closure.end - closure.begin + 1));
                 closedByLabel[label].push_back(*f);
                 closedRejects.push_back(*f);
             }
             if (!gap || *gap > model.maxClosedGap / settings.nearClosedFactor) {
-                const gestures::OpenFeatures f = gestures::openStrokeFeatures(points);
+                const gestures::OpenFeatures f =
+                    gestures::openStrokeFeatures(points, resampled->spacing());
                 openByLabel[label].push_back(f);
                 if (label < 0) {
                     openRejects.push_back(f);
