@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#include "app/startup.h"
+#include "app/unit1.h"
+#include "platform/tapplication.h"
+
+int main() {
+    TApplication application(QStringLiteral("gesturescope"), QStringLiteral(GESTURESCOPE_VERSION));
+    return startUp(Form1);
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The program's start-up: prepare the application object, create the main window, run the
+// event loop until the window is closed. Whatever escapes is shown, and the exit code is 0.
+#pragma once
+
+#include "platform/exception.h"
+#include "platform/tapplication.h"
+
+template <class MainForm>
+int startUp(MainForm*& mainForm) noexcept {
+    try {
+        Application->Initialize();
+        Application->MainFormOnTaskBar = true;
+        Application->CreateForm(mainForm);
+        Application->Run();
+    } catch (const Exception& exception) {
+        Application->ShowException(exception);
+    } catch (...) {
+        Application->ShowException(Exception(QString()));
+    }
+    return 0;
+}

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "platform/exception.h"
+
+#include <utility>
+
+Exception::Exception(QString message)
+    : message_(std::move(message)), utf8_(message_.toStdString()) {}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "platform/show_message.h"
+
+#include "platform/tapplication.h"
+
+void ShowMessage(const QString& text) {
+    if (Application != nullptr) {
+        Application->Present(TMessageKind::Message, text);
+    } else {
+        presentInMessageBox(TMessageKind::Message, text);
+    }
+}

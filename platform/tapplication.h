@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// The application object: owns the windows, runs the event loop and shows what went wrong.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "platform/exception.h"
+#include "platform/tcomponent.h"
+
+class QApplication;
+class TForm;
+
+enum class TMessageKind { Message, Exception };
+
+// Shows one text to the user and returns when the user has seen it. The default is a modal
+// message box with an OK button; tests put a recorder in its place.
+using TMessagePresenter = std::function<void(TMessageKind kind, const QString& text)>;
+
+class TApplication : public TComponent {
+public:
+    // `name` and `version` identify the program to the desktop.
+    explicit TApplication(QString name = {}, QString version = {});
+    ~TApplication() override;
+
+    // Prepares the Qt application, once; an instance that already exists is used as it is.
+    void Initialize();
+
+    // Qt gives every top-level window its own taskbar button, so the main window owns it
+    // whichever way this is set; kept so start-up reads as it always has.
+    bool MainFormOnTaskBar = false;
+
+    // Creates a window owned by this object and stores it in `reference`; the first window
+    // created becomes the main window. A failure leaves `reference` as it was.
+    template <class Form>
+    void CreateForm(Form*& reference) {
+        static_assert(std::is_base_of_v<TForm, Form>);
+        auto* form = new Form(this);
+        reference = form;
+        if (mainForm_ == nullptr) {
+            mainForm_ = form;
+        }
+    }
+
+    // Shows the main window (minimised or maximised when the program was started that way) and
+    // processes events until Terminate, which closing the main window calls.
+    void Run();
+    void Terminate();
+
+    [[nodiscard]] TForm* MainForm() const { return mainForm_; }
+
+    void ShowException(const Exception& exception);
+    void Present(TMessageKind kind, const QString& text);
+    void SetMessagePresenter(TMessagePresenter presenter);
+
+protected:
+    void ComponentRemoved(TComponent* component) override;
+
+private:
+    QString name_;
+    QString version_;
+    std::unique_ptr<QApplication> ownQtApplication_;
+    TForm* mainForm_ = nullptr;
+    TMessagePresenter presenter_;
+    // QApplication keeps references to these for its whole life.
+    int argc_ = 1;
+    char programName_[13] = "gesturescope";
+    char* argv_[2] = {programName_, nullptr};
+};
+
+// The application object of the running program; set while a TApplication exists.
+extern TApplication* Application;
+
+// The modal message box every presenter falls back to.
+void presentInMessageBox(TMessageKind kind, const QString& text);

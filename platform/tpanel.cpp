@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+#include "platform/tpanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTabletEvent>
+#include <QTouchEvent>
+
+#include "platform/color_names.h"
+#include "platform/layout_value.h"
+#include "platform/tgesturemanager.h"
+
+namespace {
+
+constexpr qreal kInkWidth = 2;
+const QColor kInkColor(0, 0, 128);
+
+// Mouse events that Qt makes up from touch or pen input are not mouse strokes: the touch or
+// pen handler has them already.
+bool fromMouse(const QMouseEvent* event) {
+    const auto type = event->deviceType();
+    return type == QInputDevice::DeviceType::Mouse || type == QInputDevice::DeviceType::TouchPad;
+}
+
+}  // namespace
+
+TPanel::TPanel(TComponent* owner, QWidget* parent) : QFrame(parent), TControl(owner) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    applyBackground();
+}
+
+void TPanel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void TPanel::SetColor(TColor color) {
+    color_ = color;
+    applyBackground();
+}
+
+void TPanel::SetParentBackground(bool fromParent) {
+    parentBackground_ = fromParent;
+    applyBackground();
+}
+
+void TPanel::applyBackground() {
+    setAutoFillBackground(!parentBackground_);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(color_));
+    setPalette(palette);
+    update();
+}
+
+bool TPanel::SetLayoutProperty(std::string_view property, const LayoutValue& value) {
+    if (property == "Caption") {
+        SetCaption(value.toText());
+    } else if (property == "Color") {
+        SetColor(value.toColor());
+    } else if (property == "ParentBackground") {
+        SetParentBackground(value.toBool());
+    } else {
+        return TControl::SetLayoutProperty(property, value);
+    }
+    return true;
+}
+
+bool TPanel::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            touchEvent(static_cast<QTouchEvent*>(event));
+            return true;
+        default:
+            return QFrame::event(event);
+    }
+}
+
+// Every touch arrives here. One finger draws a stroke; as soon as a second finger is down the
+// stroke is dropped, because several fingers make a multi-touch gesture, not a stroke.
+void TPanel::touchEvent(QTouchEvent* event) {
+    event->accept();
+    if (event->type() == QEvent::TouchCancel) {
+        cancelStroke();
+        return;
+    }
+    const QList<QEventPoint>& points = event->points();
+    if (points.size() != 1) {
+        cancelStroke();
+        return;
+    }
+    const QEventPoint& point = points.front();
+    switch (point.state()) {
+        case QEventPoint::Pressed:
+            if (event->type() == QEvent::TouchBegin) {
+                beginStroke(StrokeCapture::Source::Finger, point.position(), event->timestamp());
+            }
+            break;
+        case QEventPoint::Updated:
+        case QEventPoint::Stationary:
+            if (capture_.source() == StrokeCapture::Source::Finger) {
+                extendStroke(point.position(), event->timestamp());
+            }
+            break;
+        case QEventPoint::Released:
+            if (capture_.source() == StrokeCapture::Source::Finger) {
+                extendStroke(point.position(), event->timestamp());
+                endStroke();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && fromMouse(event) && !capture_.active()) {
+        beginStroke(StrokeCapture::Source::Mouse, event->position(), event->timestamp());
+        event->accept();
+        return;
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void TPanel::mouseMoveEvent(QMouseEvent* event) {
+    if (capture_.source() == StrokeCapture::Source::Mouse) {
+        extendStroke(event->position(), event->timestamp());
+        event->accept();
+        return;
+    }
+    QFrame::mouseMoveEvent(event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && capture_.source() == StrokeCapture::Source::Mouse) {
+        extendStroke(event->position(), event->timestamp());
+        event->accept();
+        endStroke();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void TPanel::tabletEvent(QTabletEvent* event) {
+    // Accepted in every case so Qt does not turn the pen into a second, mouse, stroke.
+    event->accept();
+    switch (event->type()) {
+        case QEvent::TabletPress:
+            if (event->button() == Qt::LeftButton && !capture_.active()) {
+                beginStroke(StrokeCapture::Source::Pen, event->position(), event->timestamp());
+            }
+            break;
+        case QEvent::TabletMove:
+            if (capture_.source() == StrokeCapture::Source::Pen) {
+                extendStroke(event->position(), event->timestamp());
+            }
+            break;
+        case QEvent::TabletRelease:
+            if (event->button() == Qt::LeftButton &&
+                capture_.source() == StrokeCapture::Source::Pen) {
+                extendStroke(event->position(), event->timestamp());
+                endStroke();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void TPanel::beginStroke(StrokeCapture::Source source, QPointF position, std::uint64_t timestamp) {
+    capture_.begin(source, position, timestamp);
+}
+
+void TPanel::extendStroke(QPointF position, std::uint64_t timestamp) {
+    const QRectF segment = capture_.extend(position, timestamp);
+    if (!segment.isNull()) {
+        update(segment.adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth).toAlignedRect());
+    }
+}
+
+void TPanel::endStroke() {
+    // The trail goes and the stroke is handed over before any handler runs, so a handler that
+    // throws leaves the panel ready for the next stroke.
+    const QRect trail =
+        capture_.bounds().adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth).toAlignedRect();
+    const gestures::Stroke stroke = capture_.finish();
+    update(trail);
+    if (TGestureManager* manager = Touch.GestureManager()) {
+        manager->StrokeEnded(*this, stroke);
+    }
+}
+
+void TPanel::cancelStroke() {
+    if (!capture_.active()) {
+        return;
+    }
+    const QRect trail =
+        capture_.bounds().adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth).toAlignedRect();
+    capture_.cancel();
+    update(trail);
+}
+
+void TPanel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+
+    const gestures::Stroke& points = capture_.points();
+    if (points.size() < 2) {
+        return;
+    }
+    QPainterPath trail(QPointF(points.front().x, points.front().y));
+    for (const gestures::StrokePoint& p : points) {
+        trail.lineTo(p.x, p.y);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kInkColor, kInkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(trail);
+}

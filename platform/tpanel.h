@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// A raised panel with a centred caption, and the surface strokes are drawn on: the left mouse
+// button, a pen or one finger draws; a thin ink trail follows until the stroke ends, then the
+// stroke goes to the panel's gesture manager.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <string_view>
+
+#include "platform/colors.h"
+#include "platform/stroke_capture.h"
+#include "platform/tcontrol.h"
+
+class QTouchEvent;
+
+class TPanel : public QFrame, public TControl {
+    Q_OBJECT
+
+public:
+    static constexpr std::string_view kClassName = "TPanel";
+
+    TPanel(TComponent* owner, QWidget* parent);
+
+    QWidget& Widget() override { return *this; }
+
+    [[nodiscard]] const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    [[nodiscard]] TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // True: the parent's background shows through and Color is not painted.
+    [[nodiscard]] bool ParentBackground() const { return parentBackground_; }
+    void SetParentBackground(bool fromParent);
+
+    // The stroke being drawn, empty between strokes.
+    [[nodiscard]] const gestures::Stroke& CurrentStroke() const { return capture_.points(); }
+
+    bool SetLayoutProperty(std::string_view property, const LayoutValue& value) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
+
+private:
+    void touchEvent(QTouchEvent* event);
+    void beginStroke(StrokeCapture::Source source, QPointF position, std::uint64_t timestamp);
+    void extendStroke(QPointF position, std::uint64_t timestamp);
+    void endStroke();
+    void cancelStroke();
+    void applyBackground();
+
+    QString caption_;
+    TColor color_ = clBtnFace;
+    bool parentBackground_ = true;
+    StrokeCapture capture_;
+};

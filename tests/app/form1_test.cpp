@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: MIT
+// The real main window, driven with the mouse under the offscreen platform.
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "app/unit1.h"
+#include "gestures/catalogue.h"
+#include "platform/color_names.h"
+#include "platform/tapplication.h"
+#include "tests/support/guarded_test_main.h"
+#include "tests/support/strokes.h"
+
+namespace {
+
+const QPoint kPanelOrigin(24, 24);  // Panel1's place in the window
+const QColor kInk(0, 0, 128);
+
+struct Shown {
+    TMessageKind kind;
+    QString text;
+};
+
+int inkPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            // The trail's own colour, or its antialiased edge against silver.
+            if (c.blue() > c.red() + 40 && c.blue() > c.green() + 40) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithEmptyLogAndDesignedLayout();
+    void startsWithDesignedGeometry_data();
+    void startsWithDesignedGeometry();
+    void startsWithDesignedGestureAndTouchSettings();
+    void panelShowsCaptionCentred();
+    void strokeOnPanelReportsGesture_data();
+    void strokeOnPanelReportsGesture();
+    void gesturesAddUpInTheLog();
+    void inkTrailFollowsStrokeAndVanishes();
+    void strokeOnLogRaisesNothing();
+    void scribbleRaisesNothing();
+    void exceptionInHandlerIsShownAndNextGestureWorks();
+    void resizingMovesNothing();
+
+private:
+    QWindow* window() const { return Form1->windowHandle(); }
+    QColor pixelOfWindow(QPoint at) const { return Form1->grab().toImage().pixelColor(at); }
+
+    std::unique_ptr<TApplication> application_;
+    std::vector<Shown> shown_;
+};
+
+void Form1Test::init() {
+    shown_.clear();
+    application_ = std::make_unique<TApplication>();
+    application_->Initialize();
+    application_->SetMessagePresenter([this](TMessageKind kind, const QString& text) {
+        shown_.push_back({kind, text});
+    });
+    Form1 = nullptr;
+    application_->CreateForm(Form1);
+    QVERIFY(Form1 != nullptr);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void Form1Test::cleanup() {
+    // A release that never came would leave the next test with a button held down.
+    if (window() != nullptr) {
+        QTest::mouseRelease(window(), Qt::LeftButton);
+    }
+    application_.reset();
+    Form1 = nullptr;
+}
+
+void Form1Test::startsWithEmptyLogAndDesignedLayout() {
+    QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(Form1->Caption(), QStringLiteral("Form1"));
+    QCOMPARE(Form1->findChild<QWidget*>(QStringLiteral("Panel1")), Form1->Panel1);
+    QCOMPARE(Form1->findChild<QWidget*>(QStringLiteral("Memo1")), Form1->Memo1);
+
+    QCOMPARE(Form1->Memo1->Lines->Count(), 0);
+    QVERIFY(Form1->Memo1->toPlainText().isEmpty());
+    QVERIFY(!Form1->Memo1->isReadOnly());
+    QCOMPARE(Form1->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(Form1->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(Form1->Memo1->WordWrap());
+
+    QCOMPARE(Form1->Color(), clBtnFace);
+    QCOMPARE(pixelOfWindow({5, 5}), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(Form1->Panel1->Color(), clSilver);
+    QCOMPARE(pixelOfWindow(kPanelOrigin + QPoint(10, 10)), QColor(0xC0, 0xC0, 0xC0));
+
+    QCOMPARE(Form1->font().pixelSize(), 11);
+    QCOMPARE(Form1->font().family(), QStringLiteral("Tahoma"));
+    QVERIFY(!Form1->font().bold() && !Form1->font().italic());
+    QCOMPARE(Form1->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::WindowText));
+}
+
+void Form1Test::startsWithDesignedGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("tabOrder");
+    QTest::newRow("Panel1") << "Panel1" << QRect(24, 24, 529, 433) << 0;
+    QTest::newRow("Memo1") << "Memo1" << QRect(576, 24, 193, 433) << 1;
+}
+
+void Form1Test::startsWithDesignedGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(int, tabOrder);
+
+    QCOMPARE(Form1->ClientWidth(), 792);
+    QCOMPARE(Form1->ClientHeight(), 476);
+    auto* control = dynamic_cast<TControl*>(Form1->FindComponent(name));
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->Widget().geometry(), geometry);
+    QCOMPARE(control->Widget().parentWidget(), Form1);
+    QCOMPARE(control->TabOrder(), tabOrder);
+}
+
+void Form1Test::startsWithDesignedGestureAndTouchSettings() {
+    using enum TInteractiveGesture;
+    const std::vector<gestures::GestureId> expected = {
+        gestures::sgiCircle, gestures::sgiLeft,     gestures::sgiRight,  gestures::sgiUp,
+        gestures::sgiDown,   gestures::sgiTriangle, gestures::sgiSquare, gestures::sgiCheck};
+    const auto registered = Form1->GestureManager1->RegisteredGestures(*Form1->Panel1);
+    QCOMPARE(std::vector(registered.begin(), registered.end()), expected);
+    QVERIFY(Form1->GestureManager1->RegisteredGestures(*Form1->Memo1).empty());
+
+    const TTouchManager& panel = Form1->Panel1->Touch;
+    QCOMPARE(panel.GestureManager(), Form1->GestureManager1);
+    QVERIFY((panel.InteractiveGestures() ==
+             TInteractiveGestures{igZoom, igPan, igRotate, igTwoFingerTap, igPressAndTap}));
+    QVERIFY((panel.InteractiveGestureOptions() ==
+             TInteractiveGestureOptions{TInteractiveGestureOption::igoParentPassthrough}));
+    QVERIFY(panel.ParentTabletOptions());
+    QVERIFY(Form1->Panel1->testAttribute(Qt::WA_AcceptTouchEvents));
+
+    const TTouchManager& memo = Form1->Memo1->Touch;
+    QCOMPARE(memo.GestureManager(), nullptr);
+    QVERIFY(memo.InteractiveGestures().empty());
+    QVERIFY(memo.InteractiveGestureOptions().empty());
+    QVERIFY(!memo.ParentTabletOptions());
+    QVERIFY((memo.EffectiveTabletOptions() == TTabletOptions{TTabletOption::toPressAndHold}));
+}
+
+void Form1Test::panelShowsCaptionCentred() {
+    QCOMPARE(Form1->Panel1->Caption(), QStringLiteral("Panel1"));
+    const QImage image = Form1->Panel1->grab().toImage();
+    // The caption is the only thing drawn inside the border that is not silver.
+    QRect text;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            if (image.pixelColor(x, y) != QColor(0xC0, 0xC0, 0xC0)) {
+                text |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.width() < 100 && text.height() < 30, "only a short caption is drawn");
+    QVERIFY(qAbs(text.center().x() - image.width() / 2) <= 3);
+    QVERIFY(qAbs(text.center().y() - image.height() / 2) <= 3);
+    // A raised border: light on the top-left edge, dark on the bottom-right edge.
+    QVERIFY(image.pixelColor(0, 100).lightness() >
+            image.pixelColor(image.width() - 1, 100).lightness());
+}
+
+void Form1Test::strokeOnPanelReportsGesture_data() {
+    QTest::addColumn<QList<QPoint>>("stroke");  // in Panel1's client coordinates
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<TColor>("color");
+
+    using strokes::polyline;
+    QTest::newRow("circle") << strokes::circle({264, 216}, 120) << "sgiCircle" << 27 << clGreen;
+    QTest::newRow("square") << polyline(
+                                   {{150, 100}, {370, 100}, {370, 320}, {150, 320}, {150, 100}})
+                            << "sgiSquare" << 23 << clWhite;
+    QTest::newRow("triangle") << polyline({{264, 80}, {400, 330}, {128, 330}, {264, 80}})
+                              << "sgiTriangle" << 22 << clYellow;
+    QTest::newRow("check") << polyline({{150, 200}, {220, 290}, {400, 80}}) << "sgiCheck" << 24
+                           << clBlack;
+    QTest::newRow("right") << polyline({{100, 216}, {420, 216}}) << "sgiRight" << 2 << clAqua;
+    QTest::newRow("left") << polyline({{420, 216}, {100, 216}}) << "sgiLeft" << 1 << clLime;
+    QTest::newRow("up") << polyline({{264, 380}, {264, 60}}) << "sgiUp" << 3 << clFuchsia;
+    QTest::newRow("down") << polyline({{264, 60}, {264, 380}}) << "sgiDown" << 4 << clRed;
+}
+
+void Form1Test::strokeOnPanelReportsGesture() {
+    QFETCH(QList<QPoint>, stroke);
+    QFETCH(QString, identifier);
+    QFETCH(int, number);
+    QFETCH(TColor, color);
+
+    strokes::drag(window(), strokes::shifted(stroke, kPanelOrigin));
+
+    const QStringList expected = {
+        identifier + QStringLiteral(" Gesture ID = ") + QString::number(number),
+        QStringLiteral("x = %1   y = %2   angle = 0")
+            .arg(stroke.front().x())
+            .arg(stroke.front().y()),
+        QStringLiteral(" ")};
+    QTRY_COMPARE(Form1->Memo1->toPlainText().split(u'\n'), expected);
+    QCOMPARE(Form1->Color(), color);
+    QCOMPARE(pixelOfWindow({5, 5}), toQColor(color));
+    // The panel keeps its own colour whatever the window takes.
+    QCOMPARE(Form1->Panel1->Color(), clSilver);
+    QCOMPARE(pixelOfWindow(kPanelOrigin + QPoint(10, 10)), QColor(0xC0, 0xC0, 0xC0));
+    QVERIFY(shown_.empty());
+}
+
+void Form1Test::gesturesAddUpInTheLog() {
+    strokes::drag(window(),
+                  strokes::shifted(strokes::polyline({{100, 216}, {420, 216}}), kPanelOrigin));
+    strokes::drag(window(), strokes::shifted(strokes::circle({264, 216}, 120), kPanelOrigin));
+
+    const QStringList expected = {QStringLiteral("sgiRight Gesture ID = 2"),
+                                  QStringLiteral("x = 100   y = 216   angle = 0"),
+                                  QStringLiteral(" "),
+                                  QStringLiteral("sgiCircle Gesture ID = 27"),
+                                  QStringLiteral("x = 384   y = 216   angle = 0"),
+                                  QStringLiteral(" ")};
+    QTRY_COMPARE(Form1->Memo1->toPlainText().split(u'\n'), expected);
+    QCOMPARE(Form1->Memo1->Lines->Count(), 6);
+    QCOMPARE(Form1->Color(), clGreen);
+}
+
+void Form1Test::inkTrailFollowsStrokeAndVanishes() {
+    const QList<QPoint> stroke =
+        strokes::shifted(strokes::polyline({{100, 216}, {420, 216}}), kPanelOrigin);
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, stroke.front(), 20);
+    for (qsizetype i = 1; i < stroke.size(); ++i) {
+        QTest::mouseMove(window(), stroke[i], 5);
+    }
+    QTRY_VERIFY(inkPixels(Form1->Panel1->grab().toImage()) > 300);
+
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, stroke.back(), 5);
+    QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
+    QCOMPARE(inkPixels(Form1->Panel1->grab().toImage()), 0);
+    QCOMPARE(pixelOfWindow(kPanelOrigin + QPoint(200, 192)), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void Form1Test::strokeOnLogRaisesNothing() {
+    // A stroke that would be a clear "right" on the panel, begun on the log.
+    strokes::drag(window(), strokes::polyline({{590, 100}, {760, 100}}));
+    // Begun on the log and ended on the panel: still nothing.
+    strokes::drag(window(), strokes::polyline({{600, 200}, {300, 200}}));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(Form1->Memo1->Lines->Count(), 0);
+    QCOMPARE(Form1->Color(), clBtnFace);
+    QVERIFY(shown_.empty());
+}
+
+void Form1Test::scribbleRaisesNothing() {
+    strokes::drag(window(),
+                  strokes::shifted(
+                      strokes::polyline(
+                          {{100, 100}, {300, 350}, {120, 300}, {420, 90}, {200, 400}, {450, 380}}),
+                      kPanelOrigin));
+    QCoreApplication::processEvents();
+    QCOMPARE(Form1->Memo1->Lines->Count(), 0);
+    QCOMPARE(Form1->Color(), clBtnFace);
+}
+
+void Form1Test::exceptionInHandlerIsShownAndNextGestureWorks() {
+    TGestureEvent report = Form1->Panel1->OnGesture;
+    bool thrown = false;
+    Form1->Panel1->OnGesture = [&](TObject* sender, const TGestureEventInfo& info, bool& handled) {
+        if (!thrown) {
+            thrown = true;
+            throw Exception(QStringLiteral("the log is full"));
+        }
+        report(sender, info, handled);
+    };
+    const QList<QPoint> circle = strokes::shifted(strokes::circle({264, 216}, 120), kPanelOrigin);
+
+    strokes::drag(window(), circle);
+    QTRY_COMPARE(shown_.size(), std::size_t{1});
+    QCOMPARE(shown_.front().kind, TMessageKind::Exception);
+    QCOMPARE(shown_.front().text, QStringLiteral("the log is full"));
+    QCOMPARE(Form1->Memo1->Lines->Count(), 0);
+
+    strokes::drag(window(), circle);
+    QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
+    QCOMPARE((*Form1->Memo1->Lines)[0], QStringLiteral("sgiCircle Gesture ID = 27"));
+    QCOMPARE(Form1->Color(), clGreen);
+    QCOMPARE(shown_.size(), std::size_t{1});
+}
+
+void Form1Test::resizingMovesNothing() {
+    Form1->resize(1200, 900);
+    QTRY_COMPARE(Form1->width(), 1200);
+    QCOMPARE(Form1->Panel1->geometry(), QRect(24, 24, 529, 433));
+    QCOMPARE(Form1->Memo1->geometry(), QRect(576, 24, 193, 433));
+    Form1->resize(300, 200);
+    QTRY_COMPARE(Form1->width(), 300);
+    QCOMPARE(Form1->Panel1->geometry(), QRect(24, 24, 529, 433));
+    QCOMPARE(Form1->Memo1->geometry(), QRect(576, 24, 193, 433));
+}
+
+GS_GUARDED_TEST_MAIN(Form1Test)
+#include "form1_test.moc"

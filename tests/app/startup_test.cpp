@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// Start-up as the program runs it, with the main window class passed in, so a window that
+// fails to build can stand in for the real one.
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/startup.h"
+#include "app/unit1.h"
+#include "app/unit1_layout.h"
+#include "platform/tapplication.h"
+#include "tests/support/guarded_test_main.h"
+
+namespace {
+
+struct Shown {
+    TMessageKind kind;
+    QString text;
+};
+
+void ignoreGesture(TObject*, const TGestureEventInfo&, bool&) {}
+
+// The main window's own description with one value spoilt.
+const LayoutDescription& faultyLayout() {
+    static const LayoutDescription layout = [] {
+        LayoutDescription copy = form1Layout();
+        for (LayoutComponent& component : copy.components) {
+            for (LayoutProperty& property : component.properties) {
+                if (component.name == "Panel1" && property.name == "Color") {
+                    property.value = "clSilverish";
+                }
+            }
+        }
+        return copy;
+    }();
+    return layout;
+}
+
+class TFaultyForm : public TForm {
+public:
+    explicit TFaultyForm(TComponent* owner)
+        : TForm(owner, faultyLayout(),
+                std::array{PublishedGestureHandler{
+                    "Panel1Gesture", [](TForm&, TObject* s, const TGestureEventInfo& i, bool& h) {
+                        ignoreGesture(s, i, h);
+                    }}}) {}
+};
+
+class TThrowingForm : public TForm {
+public:
+    explicit TThrowingForm(TComponent* owner) : TForm(owner, {}, {}) { throw 42; }
+};
+
+}  // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void failingWindowIsShownOnceAndLoopNeverRuns();
+    void foreignThrowIsShownWithEmptyMessage();
+    void closingMainWindowEndsRunWithZero();
+
+private:
+    std::unique_ptr<TApplication> application_;
+    std::vector<Shown> shown_;
+};
+
+void StartUpTest::init() {
+    shown_.clear();
+    application_ = std::make_unique<TApplication>();
+    application_->SetMessagePresenter([this](TMessageKind kind, const QString& text) {
+        shown_.push_back({kind, text});
+    });
+}
+
+void StartUpTest::cleanup() {
+    application_.reset();
+    Form1 = nullptr;
+}
+
+void StartUpTest::failingWindowIsShownOnceAndLoopNeverRuns() {
+    bool loopRan = false;
+    QTimer::singleShot(0, [&] { loopRan = true; });
+    TFaultyForm* form = nullptr;
+
+    QCOMPARE(startUp(form), 0);
+
+    QCOMPARE(shown_.size(), std::size_t{1});
+    QCOMPARE(shown_.front().kind, TMessageKind::Exception);
+    QCOMPARE(shown_.front().text,
+             QStringLiteral("Form1.Panel1.Color: invalid value \"clSilverish\""));
+    QCOMPARE(form, nullptr);
+    QCOMPARE(Application->MainForm(), nullptr);
+    QVERIFY(!loopRan);
+    QCoreApplication::processEvents();  // let the timer go before the next test
+}
+
+void StartUpTest::foreignThrowIsShownWithEmptyMessage() {
+    TThrowingForm* form = nullptr;
+    QCOMPARE(startUp(form), 0);
+    QCOMPARE(shown_.size(), std::size_t{1});
+    QCOMPARE(shown_.front().kind, TMessageKind::Exception);
+    QCOMPARE(shown_.front().text, QString());
+}
+
+void StartUpTest::closingMainWindowEndsRunWithZero() {
+    bool closed = false;
+    // Closes the window the way a window manager asks a window to close, once it is up.
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (Form1 != nullptr && Form1->isVisible() && Form1->windowHandle()->isExposed()) {
+            closer.stop();
+            closed = Form1->windowHandle()->close();
+        }
+    });
+    closer.start();
+    // Only a loop that does not end on its own gets here.
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+
+    QCOMPARE(startUp(Form1), 0);
+
+    QVERIFY(closed);
+    QVERIFY(Form1 != nullptr);
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(Application->MainForm(), Form1);
+    QVERIFY(shown_.empty());
+}
+
+GS_GUARDED_TEST_MAIN(StartUpTest)
+#include "startup_test.moc"
