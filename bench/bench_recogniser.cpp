@@ -34,7 +34,8 @@ gestures::Stroke circleOf(std::size_t n) {
 
 void BM_HumanSquareAgainstMainWindow(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(gestures::recogniseStroke(kHumanSquareStroke, kMainWindowGestures));
+        benchmark::DoNotOptimize(
+            gestures::recogniseStroke(kHumanSquareStroke, kMainWindowGestures));
     }
 }
 BENCHMARK(BM_HumanSquareAgainstMainWindow)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -51,7 +52,8 @@ BENCHMARK(BM_StrokeLength)->RangeMultiplier(10)->Range(10, 100000)->Complexity()
 void BM_RegisteredSetSize(benchmark::State& state) {
     std::vector<GestureId> registered;
     for (GestureId id = gestures::kFirstStandardGesture;
-         static_cast<int>(registered.size()) < state.range(0) && id <= gestures::kLastStandardGesture;
+         static_cast<int>(registered.size()) < state.range(0) &&
+         id <= gestures::kLastStandardGesture;
          ++id) {
         registered.push_back(id);
     }

@@ -10,9 +10,12 @@
 namespace gestures {
 namespace {
 
-// A closed shape returns to its start somewhere in the last part of its path; looking only
-// there keeps the start's own neighbourhood from counting as a return.
-constexpr double kReturnSearchFrom = 0.6;
+// A closed outline may end after an overshoot: it runs from the start to the point, at least
+// the loop share further on, that comes closest back to it. Cutting a lead-in as well (a start
+// inside a circle) was tried and dropped: it turns strokes that cross themselves early, an x
+// or a delete mark, into triangles far more often than it rescues a circle.
+constexpr double kLeadInShare = 0.0;
+constexpr double kShortestLoopShare = 0.6;
 
 // Beyond this ratio of the principal spreads an outline is a line drawn back on itself.
 constexpr double kMaxElongation = 12.0;
@@ -24,7 +27,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Cosine and sine tables for the harmonics, built once.
 struct Harmonics {
     static constexpr std::size_t kFirst = 3;
-    static constexpr std::size_t kCount = 4;
+    static constexpr std::size_t kCount = 3;
     std::array<std::array<double, kOutlinePoints>, kCount> cosines{};
     std::array<std::array<double, kOutlinePoints>, kCount> sines{};
 
@@ -45,33 +48,6 @@ const Harmonics& harmonics() {
     return table;
 }
 
-// atan2 to within 0.005 radians at a fraction of the library's cost; the turning it adds up is
-// a coarse feature, and this runs for every outline point.
-double fastAtan2(double y, double x) {
-    const double ax = std::abs(x);
-    const double ay = std::abs(y);
-    if (ax == 0 && ay == 0) {
-        return 0;
-    }
-    const double quarter = std::numbers::pi / 4;
-    const bool steep = ay > ax;
-    const double z = steep ? ax / ay : ay / ax;
-    double angle = z * (quarter + 0.273 * (1 - z));
-    if (steep) {
-        angle = std::numbers::pi / 2 - angle;
-    }
-    if (x < 0) {
-        angle = std::numbers::pi - angle;
-    }
-    return y < 0 ? -angle : angle;
-}
-
-double turningAngle(Vec2 a, Vec2 b, Vec2 c) {
-    const Vec2 u = b - a;
-    const Vec2 v = c - b;
-    return fastAtan2(cross(u, v), u.x * v.x + u.y * v.y);
-}
-
 }  // namespace
 
 Closure findClosure(std::span<const Vec2> points) {
@@ -80,23 +56,36 @@ Closure findClosure(std::span<const Vec2> points) {
     if (n < 4) {
         return closure;
     }
-    const auto from = static_cast<std::size_t>(kReturnSearchFrom * static_cast<double>(n - 1));
+    const double last = static_cast<double>(n - 1);
+    const auto latestBegin = static_cast<std::size_t>(kLeadInShare * last);
+    const auto shortestLoop = static_cast<std::size_t>(kShortestLoopShare * last);
     double best = -1;
-    for (std::size_t i = from; i < n; ++i) {
-        const double d = distance(points[i], points[0]);
-        if (best < 0 || d < best) {
-            best = d;
-            closure.end = i;
+    for (std::size_t i = 0; i <= latestBegin; ++i) {
+        for (std::size_t j = i + shortestLoop; j < n; ++j) {
+            const Vec2 d = points[j] - points[i];
+            const double d2 = d.x * d.x + d.y * d.y;
+            if (best < 0 || d2 < best) {
+                best = d2;
+                closure.begin = i;
+                closure.end = j;
+            }
         }
     }
-    const double path = polylineLength(points.first(closure.end + 1));
-    closure.gap = path > 0 ? best / path : 1;
+    const double path =
+        polylineLength(points.subspan(closure.begin, closure.end - closure.begin + 1));
+    closure.gap = path > 0 ? distance(points[closure.begin], points[closure.end]) / path : 1;
     return closure;
 }
 
-std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
+std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop, double gap) {
     if (loop.size() < 4) {
         return std::nullopt;
+    }
+    // Turning along the drawn path, before any whitening: about one full turn for a closed
+    // shape however it is drawn, less for a hook that merely comes back near its start.
+    double turning = 0;
+    for (std::size_t i = 2; i < loop.size(); ++i) {
+        turning += turnAngle(loop[i - 1] - loop[i - 2], loop[i] - loop[i - 1]);
     }
     Vec2 centre;
     for (const Vec2 p : loop) {
@@ -168,22 +157,21 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
             re += radius[i] * table.cosines[h][i];
             im += radius[i] * table.sines[h][i];
         }
-        f[1 + h] = std::sqrt(re * re + im * im) / (meanRadius * static_cast<double>(kOutlinePoints));
+        f[1 + h] =
+            std::sqrt(re * re + im * im) / (meanRadius * static_cast<double>(kOutlinePoints));
     }
     double area = 0;
     double perimeter = 0;
-    double turning = 0;
     for (std::size_t i = 0; i < kOutlinePoints; ++i) {
         const Vec2 a = outline[i];
         const Vec2 b = outline[(i + 1) % kOutlinePoints];
-        const Vec2 next = outline[(i + 2) % kOutlinePoints];
         area += cross(a, b);
         perimeter += distance(a, b);
-        turning += std::abs(turningAngle(a, b, next));
     }
     area *= 0.5;
-    f[5] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
-    f[6] = turning / kTwoPi;
+    f[4] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
+    f[5] = gap;
+    f[6] = std::abs(turning) / kTwoPi;
     return f;
 }
 

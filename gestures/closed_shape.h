@@ -14,9 +14,11 @@
 namespace gestures {
 
 struct Closure {
-    // Closest return to the start over the last part of the path, over the path up to there.
+    // How far apart the outline's ends are, over the outline's length.
     double gap = 1;
-    // The outline ends at this point; any overshoot past the start lies beyond it.
+    // The outline runs from point `begin` to point `end`; a lead-in before it and an overshoot
+    // after it are left out.
+    std::size_t begin = 0;
     std::size_t end = 0;
 };
 
@@ -27,9 +29,12 @@ inline constexpr std::size_t kClosedFeatureCount = 7;
 using ClosedFeatures = std::array<double, kClosedFeatureCount>;
 
 // Features of the outline `loop` (implicitly closed from its last point to its first): the
-// spread of the distance from the centre, its 3rd to 6th harmonics, the isoperimetric ratio
-// and the total turning, all measured after the outline's spread has been made equal in every
-// direction. Nothing when the outline is degenerate or too elongated to be a shape.
-[[nodiscard]] std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop);
+// spread of the distance from the centre, its 3rd to 5th harmonics along the outline and the
+// isoperimetric ratio, all measured after the outline's spread has been made equal in every
+// direction; then the closure `gap` itself, since shapes that only nearly close (a question
+// mark) tend to leave a wider one, and the total turning along the drawn path in turns. Nothing
+// when the outline is degenerate or too elongated.
+[[nodiscard]] std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop,
+                                                                double gap);
 
 }  // namespace gestures

@@ -17,8 +17,9 @@ template <std::size_t N>
 struct GaussianClass {
     int label = kRejectLabel;
     std::array<double, N> mean{};
-    // Inverse covariance, row-major.
-    std::array<double, N * N> precision{};
+    // Upper-triangular U, row-major, with U'U the inverse covariance: the squared distance is
+    // then a sum of N squares, half the work of the full quadratic form.
+    std::array<double, N * N> factor{};
     double logDeterminant = 0;
     // Largest squared Mahalanobis distance still taken as this class.
     double limit = 0;
@@ -32,10 +33,10 @@ struct GaussianClass {
         double sum = 0;
         for (std::size_t i = 0; i < N; ++i) {
             double row = 0;
-            for (std::size_t j = 0; j < N; ++j) {
-                row += precision[i * N + j] * d[j];
+            for (std::size_t j = i; j < N; ++j) {
+                row += factor[i * N + j] * d[j];
             }
-            sum += d[i] * row;
+            sum += row * row;
         }
         return sum;
     }

@@ -10,7 +10,9 @@ namespace {
 
 // The last part of the path is left out of the measure: a pen lifting often leaves a small
 // hook there that says nothing about the line the person meant.
-constexpr double kKeptFraction = 0.88;
+constexpr double kTailShare = 0.12;
+// Likewise a little of the start, where a pen may skid as it lands.
+constexpr double kLeadShare = 0.05;
 
 }  // namespace
 
@@ -19,24 +21,28 @@ LineFeatures measureLine(std::span<const Vec2> points) {
     if (points.size() < 3) {
         return f;
     }
-    const auto last = static_cast<std::size_t>(
-        std::lround(kKeptFraction * static_cast<double>(points.size() - 1)));
-    const Vec2 start = points[0];
+    const double span = static_cast<double>(points.size() - 1);
+    const auto first = static_cast<std::size_t>(std::lround(kLeadShare * span));
+    const auto last = static_cast<std::size_t>(std::lround((1 - kTailShare) * span));
+    const Vec2 start = points[first];
     const Vec2 chord = points[last] - start;
     const double chordLength = length(chord);
     double path = 0;
-    double widest = 0;
-    for (std::size_t i = 1; i <= last; ++i) {
+    double leftMost = 0;
+    double rightMost = 0;
+    for (std::size_t i = first + 1; i <= last; ++i) {
         path += distance(points[i - 1], points[i]);
         if (chordLength > 0) {
-            widest = std::max(widest, std::abs(cross(points[i] - start, chord)) / chordLength);
+            const double side = cross(points[i] - start, chord) / chordLength;
+            leftMost = std::min(leftMost, side);
+            rightMost = std::max(rightMost, side);
         }
     }
     if (path <= 0 || chordLength <= 0) {
         return f;
     }
     f.straightness = chordLength / path;
-    f.spread = widest / chordLength;
+    f.spread = (rightMost - leftMost) / chordLength;
     f.angleDegrees = std::atan2(chord.y, chord.x) * 180.0 / std::numbers::pi;
     f.chord = chordLength;
     return f;

@@ -13,7 +13,8 @@ namespace gestures {
 struct LineFeatures {
     // Chord over path length of the stroke without its tail (1 for a perfect line).
     double straightness = 0;
-    // Largest distance from the chord, over the chord's length.
+    // Width of the band about the chord that holds the stroke, over the chord's length: a bowed
+    // line lies on one side, a brace's tips on both.
     double spread = 0;
     // Direction of the chord in degrees, y downwards: 0 right, 90 down, +-180 left, -90 up.
     double angleDegrees = 0;

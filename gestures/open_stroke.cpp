@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "gestures/stroke_resampling.h"
 
@@ -44,6 +45,11 @@ OpenFeatures openStrokeFeatures(std::span<const Vec2> points) {
     f[3] = straightness(points.first(turn + 1));
     f[4] = straightness(points.subspan(turn));
     f[5] = static_cast<double>(turn) / static_cast<double>(n - 1);
+    double turning = 0;
+    for (std::size_t i = 2; i < n; ++i) {
+        turning += turnAngle(points[i - 1] - points[i - 2], points[i] - points[i - 1]);
+    }
+    f[6] = turning / std::numbers::pi;
     return f;
 }
 

@@ -20,8 +20,8 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
     }
     a.closure = findClosure(points);
     if (a.closure.gap <= model.maxClosedGap) {
-        const std::optional<ClosedFeatures> closed =
-            closedShapeFeatures(points.first(a.closure.end + 1));
+        const std::optional<ClosedFeatures> closed = closedShapeFeatures(
+            points.subspan(a.closure.begin, a.closure.end - a.closure.begin + 1), a.closure.gap);
         if (closed) {
             a.kind = StrokeKind::Closed;
             a.closed = *closed;

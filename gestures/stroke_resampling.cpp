@@ -1,27 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "gestures/stroke_resampling.h"
 
+#include <array>
 #include <cmath>
 
 namespace gestures {
 namespace {
 
+constexpr std::size_t kKeptSegments = 512;
+
 // Walks the segments once and emits a point each time the walked length passes the next
 // multiple of the spacing: O(input + output), no insertion into the input.
-template <typename PointAt>
-void resampleWalk(std::size_t count, PointAt pointAt, double total, std::span<Vec2> out) {
+// `segmentLength(i)` is the length from point i - 1 to point i.
+template <typename PointAt, typename SegmentLength>
+void resampleWalk(std::size_t count, PointAt pointAt, SegmentLength segmentLength, double total,
+                  std::span<Vec2> out) {
     const std::size_t n = out.size();
     const double step = total / static_cast<double>(n - 1);
     out[0] = pointAt(0);
     std::size_t k = 1;
     double walked = 0;
     for (std::size_t i = 1; i < count && k < n - 1; ++i) {
-        const Vec2 a = pointAt(i - 1);
-        const Vec2 b = pointAt(i);
-        const double segment = distance(a, b);
+        const double segment = segmentLength(i);
         if (segment <= 0) {
             continue;
         }
+        const Vec2 a = pointAt(i - 1);
+        const Vec2 b = pointAt(i);
         while (k < n - 1 && static_cast<double>(k) * step <= walked + segment) {
             const double t = (static_cast<double>(k) * step - walked) / segment;
             out[k++] = lerp(a, b, t < 0 ? 0 : (t > 1 ? 1 : t));
@@ -45,12 +50,23 @@ std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> strok
     if (!std::isfinite(x0) || !std::isfinite(y0)) {
         return std::nullopt;
     }
+    // The segment lengths of a stroke of ordinary length are kept for the second pass; a longer
+    // one has them computed again rather than allocating.
+    std::array<double, kKeptSegments> kept;
+    const bool keep = stroke.size() <= kept.size();
+    auto measure = [&](std::size_t i) {
+        return length(Vec2{stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y});
+    };
     double total = 0;
     for (std::size_t i = 1; i < stroke.size(); ++i) {
         if (!std::isfinite(stroke[i].x) || !std::isfinite(stroke[i].y)) {
             return std::nullopt;
         }
-        total += length(Vec2{stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y});
+        const double segment = measure(i);
+        if (keep) {
+            kept[i] = segment;
+        }
+        total += segment;
     }
     if (!std::isfinite(total) || total <= 0) {
         return std::nullopt;
@@ -58,7 +74,12 @@ std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> strok
     ResampledStroke result;
     result.pathLength = total;
     auto pointAt = [&](std::size_t i) { return Vec2{stroke[i].x - x0, stroke[i].y - y0}; };
-    resampleWalk(stroke.size(), pointAt, total, result.points);
+    if (keep) {
+        resampleWalk(
+            stroke.size(), pointAt, [&](std::size_t i) { return kept[i]; }, total, result.points);
+    } else {
+        resampleWalk(stroke.size(), pointAt, measure, total, result.points);
+    }
     return result;
 }
 
@@ -69,7 +90,8 @@ void resamplePolyline(std::span<const Vec2> path, bool closed, std::span<Vec2> o
     if (closed) {
         total += distance(path.back(), path.front());
     }
-    resampleWalk(count, pointAt, total, out);
+    auto segmentLength = [&](std::size_t i) { return distance(pointAt(i - 1), pointAt(i)); };
+    resampleWalk(count, pointAt, segmentLength, total, out);
 }
 
 double polylineLength(std::span<const Vec2> path) {

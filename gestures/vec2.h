@@ -31,4 +31,29 @@ inline Vec2 lerp(Vec2 a, Vec2 b, double t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
+// The signed angle from direction `u` to direction `v`, within 0.005 radians of atan2 at a
+// fraction of its cost (it runs for every point of a stroke). Zero for a zero vector.
+inline double turnAngle(Vec2 u, Vec2 v) {
+    const double y = cross(u, v);
+    const double x = u.x * v.x + u.y * v.y;
+    const double ax = std::abs(x);
+    const double ay = std::abs(y);
+    if (ax == 0 && ay == 0) {
+        return 0;
+    }
+    constexpr double kQuarter = 0.78539816339744831;
+    constexpr double kHalfPi = 1.5707963267948966;
+    constexpr double kPi = 3.1415926535897931;
+    const bool steep = ay > ax;
+    const double z = steep ? ax / ay : ay / ax;
+    double angle = z * (kQuarter + 0.273 * (1 - z));
+    if (steep) {
+        angle = kHalfPi - angle;
+    }
+    if (x < 0) {
+        angle = kPi - angle;
+    }
+    return y < 0 ? -angle : angle;
+}
+
 }  // namespace gestures

@@ -4,7 +4,8 @@
 // the person left out: the strokes as drawn, reversed, start-shifted, rotated and squeezed
 // copies of the closed shapes, and the held-out fifth of the straight strokes.
 //
-//   loo-eval [--quantile Q] [--closed-margin M] [--open-margin M] [--near-closed F] [--gap-margin M] [--spread-margin M]
+//   loo-eval [--quantile Q] [--closed-margin M] [--open-margin M] [--near-closed F] [--gap-margin
+//   M] [--spread-margin M]
 //            [--shrinkage S] [--dump] HUMAN_FILE LINES_FILE
 #include <cstdio>
 #include <cstdlib>
@@ -105,8 +106,11 @@ template <std::size_t N>
 void explainClasses(const std::vector<gestures::GaussianClass<N>>& classes,
                     const std::array<double, N>& x) {
     for (const auto& c : classes) {
-        std::printf("    class %4d  d2 %9.2f  limit %7.2f  score %9.2f\n", c.label, c.distance2(x),
-                    c.limit, c.score(x));
+        std::printf("    class %4d  d2 %9.2f  limit %7.2f  score %9.2f  mean", c.label,
+                    c.distance2(x), c.limit, c.score(x));
+        for (double v : c.mean)
+            std::printf(" %.3f", v);
+        std::printf("\n");
     }
 }
 
@@ -114,14 +118,23 @@ void explainClasses(const std::vector<gestures::GaussianClass<N>>& classes,
 void explainMiss(const LabelledStroke& s, const gestures::RecogniserModel& model,
                  const std::string& got) {
     const gestures::StrokeAnalysis a = gestures::analyseStroke(s.points, model);
-    std::printf("miss: person %zu %s (%s) -> %s; kind %d gap %.3f straight %.3f spread %.3f "
-                "angle %.1f\n",
-                s.person, nameOf(s.expected).c_str(),
-                std::string(strokefile::kShapeNames[*s.shape]).c_str(), got.c_str(),
-                static_cast<int>(a.kind), a.closure.gap, a.lineFeatures.straightness,
-                a.lineFeatures.spread, a.lineFeatures.angleDegrees);
-    if (a.kind == gestures::StrokeKind::Closed) explainClasses(model.closed, a.closed);
-    if (a.kind == gestures::StrokeKind::Open) explainClasses(model.open, a.open);
+    std::printf(
+        "miss: person %zu %s (%s) -> %s; kind %d gap %.3f straight %.3f spread %.3f "
+        "angle %.1f\n",
+        s.person, nameOf(s.expected).c_str(),
+        s.shape ? std::string(strokefile::kShapeNames[*s.shape]).c_str() : "line", got.c_str(),
+        static_cast<int>(a.kind), a.closure.gap, a.lineFeatures.straightness, a.lineFeatures.spread,
+        a.lineFeatures.angleDegrees);
+    std::printf("   ");
+    for (double v : a.closed)
+        std::printf(" %.3f", v);
+    for (double v : a.open)
+        std::printf(" %.3f", v);
+    std::printf("\n");
+    if (a.kind == gestures::StrokeKind::Closed)
+        explainClasses(model.closed, a.closed);
+    if (a.kind == gestures::StrokeKind::Open)
+        explainClasses(model.open, a.open);
 }
 
 void dump(const std::vector<LabelledStroke>& human, const std::vector<LabelledStroke>& lines) {
@@ -215,8 +228,19 @@ int main(int argc, char** argv) {
         }
         const gestures::RecogniserModel model =
             strokefile::trainModel(trainHuman, trainLines, settings);
-        auto run = [&](const gestures::Stroke& s) {
-            return gestures::recogniseStroke(s, kMainWindowGestures, model);
+        // Scores one copy of a held-out stroke; with --explain, says why it went wrong.
+        auto check = [&](const std::string& set, const std::string& row,
+                         std::optional<GestureId> expected, const LabelledStroke& original,
+                         const gestures::Stroke& copy) {
+            const std::optional<GestureId> got =
+                gestures::recogniseStroke(copy, kMainWindowGestures, model);
+            score(results, set, row, expected, got);
+            if (explain && got != expected) {
+                LabelledStroke shown = original;
+                shown.points = copy;
+                std::printf("[%s] ", set.c_str());
+                explainMiss(shown, model, nameOf(got));
+            }
         };
         for (const auto& s : *human) {
             if (s.person != person)
@@ -224,39 +248,32 @@ int main(int argc, char** argv) {
             const std::string row = s.expected
                                         ? nameOf(s.expected)
                                         : "none:" + std::string(strokefile::kShapeNames[*s.shape]);
-            const std::optional<GestureId> got = run(s.points);
-            score(results, "1 human strokes as drawn", row, s.expected, got);
-            if (explain && got != s.expected) {
-                explainMiss(s, model, nameOf(got));
-            }
+            check("1 human strokes as drawn", row, s.expected, s, s.points);
             if (!isClosed(s.expected))
                 continue;
-            score(results, "2 closed shapes reversed", row, s.expected,
-                  run(strokefile::reversedStroke(s.points)));
+            check("2 closed shapes reversed", row, s.expected, s,
+                  strokefile::reversedStroke(s.points));
             for (const double f : {0.25, 0.5, 0.75}) {
                 const gestures::Stroke shifted = strokefile::startShiftedStroke(s.points, f);
-                score(results, "3 closed shapes start-shifted (1/4, 1/2, 3/4; both ways)", row,
-                      s.expected, run(shifted));
-                score(results, "3 closed shapes start-shifted (1/4, 1/2, 3/4; both ways)", row,
-                      s.expected, run(strokefile::reversedStroke(shifted)));
+                const std::string set = "3 closed shapes start-shifted (1/4, 1/2, 3/4; both ways)";
+                check(set, row, s.expected, s, shifted);
+                check(set, row, s.expected, s, strokefile::reversedStroke(shifted));
             }
             for (const double deg : {-15.0, 15.0}) {
-                score(results, "4 closed shapes rotated by -15 and +15 degrees", row, s.expected,
-                      run(strokefile::rotatedStroke(s.points, deg)));
+                check("4 closed shapes rotated by -15 and +15 degrees", row, s.expected, s,
+                      strokefile::rotatedStroke(s.points, deg));
             }
-            score(results, "5 closed shapes squeezed (half width, half height)", row, s.expected,
-                  run(strokefile::scaledStroke(s.points, 0.5, 1)));
-            score(results, "5 closed shapes squeezed (half width, half height)", row, s.expected,
-                  run(strokefile::scaledStroke(s.points, 1, 0.5)));
+            const std::string squeezed = "5 closed shapes squeezed (half width, half height)";
+            check(squeezed, row, s.expected, s, strokefile::scaledStroke(s.points, 0.5, 1));
+            check(squeezed, row, s.expected, s, strokefile::scaledStroke(s.points, 1, 0.5));
         }
         for (const auto& s : lines) {
             if (s.person != person)
                 continue;
-            score(results, "6 lines-dev (held-out fifth)", nameOf(s.expected), s.expected,
-                  run(s.points));
-            score(results, "7 lines-dev reversed (expects the opposite direction)",
-                  nameOf(opposite(s.expected)), opposite(s.expected),
-                  run(strokefile::reversedStroke(s.points)));
+            check("6 lines-dev (held-out fifth)", nameOf(s.expected), s.expected, s, s.points);
+            check("7 lines-dev reversed (expects the opposite direction)",
+                  nameOf(opposite(s.expected)), opposite(s.expected), s,
+                  strokefile::reversedStroke(s.points));
         }
     }
     printResults(results);

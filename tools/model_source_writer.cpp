@@ -27,8 +27,8 @@ template <typename Class>
 void writeClasses(std::ostream& out, std::string_view member, const std::vector<Class>& classes) {
     for (const Class& c : classes) {
         out << "    m." << member << ".push_back({" << c.label << ",\n        " << list(c.mean)
-            << ",\n        " << list(c.precision) << ",\n        " << number(c.logDeterminant)
-            << ", " << number(c.limit) << "});\n";
+            << ",\n        " << list(c.factor) << ",\n        " << number(c.logDeterminant) << ", "
+            << number(c.limit) << "});\n";
     }
 }
 

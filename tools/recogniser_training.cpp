@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -78,6 +79,29 @@ bool invert(std::array<double, N * N> m, std::array<double, N * N>& inverse, dou
     return true;
 }
 
+// Cholesky: the upper-triangular U with U'U = m; false when m is not positive definite.
+template <std::size_t N>
+bool upperFactor(const std::array<double, N * N>& m, std::array<double, N * N>& u) {
+    u.fill(0);
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i; j < N; ++j) {
+            double sum = m[i * N + j];
+            for (std::size_t k = 0; k < i; ++k) {
+                sum -= u[k * N + i] * u[k * N + j];
+            }
+            if (i == j) {
+                if (!(sum > 0)) {
+                    return false;
+                }
+                u[i * N + i] = std::sqrt(sum);
+            } else {
+                u[i * N + j] = sum / u[i * N + i];
+            }
+        }
+    }
+    return true;
+}
+
 template <std::size_t N>
 std::optional<GaussianClass<N>> fitClass(int label, const std::vector<std::array<double, N>>& xs,
                                          double margin, const TrainingSettings& settings) {
@@ -111,7 +135,8 @@ std::optional<GaussianClass<N>> fitClass(int label, const std::vector<std::array
         }
         cov[i * N + i] += 1e-6;
     }
-    if (!invert<N>(cov, c.precision, c.logDeterminant)) {
+    std::array<double, N * N> precision{};
+    if (!invert<N>(cov, precision, c.logDeterminant) || !upperFactor<N>(precision, c.factor)) {
         return std::nullopt;
     }
     std::vector<double> d2;
@@ -138,24 +163,53 @@ std::vector<gestures::Stroke> closedShapeCopies(const gestures::Stroke& s) {
     return copies;
 }
 
-gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> lines,
+// The spread limit sits beyond nearly all straight strokes (and their reverses, whose hook
+// comes first), but no further than halfway to the narrowest of the rejected strokes that
+// point along an axis (braces and brackets look most like lines).
+gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
+                                     std::span<const LabelledStroke> lines,
                                      const TrainingSettings& settings) {
     gestures::LineLimits limits;
     std::vector<double> straightness;
     std::vector<double> spread;
-    for (const LabelledStroke& s : lines) {
-        const auto resampled = gestures::resampleStroke(s.points);
+    auto measure = [](const gestures::Stroke& s) -> std::optional<gestures::LineFeatures> {
+        const auto resampled = gestures::resampleStroke(s);
         if (!resampled) {
+            return std::nullopt;
+        }
+        return gestures::measureLine(resampled->points);
+    };
+    for (const LabelledStroke& s : lines) {
+        for (const gestures::Stroke& copy : {s.points, reversedStroke(s.points)}) {
+            if (const auto f = measure(copy)) {
+                straightness.push_back(f->straightness);
+                spread.push_back(f->spread);
+            }
+        }
+    }
+    if (spread.empty()) {
+        return limits;
+    }
+    const double wideLine = quantile(spread, settings.keptQuantile);
+    limits.maxSpread = wideLine * settings.lineSpreadMargin;
+    limits.minStraightness =
+        quantile(straightness, 1 - settings.keptQuantile) - settings.straightnessMargin;
+    std::vector<double> rejectSpread;
+    gestures::LineLimits anyWidth = limits;
+    anyWidth.maxSpread = std::numeric_limits<double>::infinity();
+    for (const LabelledStroke& s : human) {
+        if (s.expected) {
             continue;
         }
-        const gestures::LineFeatures f = gestures::measureLine(resampled->points);
-        straightness.push_back(f.straightness);
-        spread.push_back(f.spread);
+        if (const auto f = measure(s.points); f && gestures::classifyLine(*f, anyWidth)) {
+            rejectSpread.push_back(f->spread);
+        }
     }
-    if (!spread.empty()) {
-        limits.maxSpread = quantile(spread, settings.keptQuantile) * settings.lineSpreadMargin;
-        limits.minStraightness =
-            quantile(straightness, 1 - settings.keptQuantile) - settings.straightnessMargin;
+    if (!rejectSpread.empty()) {
+        const double narrowReject = quantile(rejectSpread, 1 - settings.keptQuantile);
+        if (narrowReject > wideLine) {
+            limits.maxSpread = std::min(limits.maxSpread, 0.5 * (wideLine + narrowReject));
+        }
     }
     return limits;
 }
@@ -166,7 +220,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
                            std::span<const LabelledStroke> lines,
                            const TrainingSettings& settings) {
     RecogniserModel model;
-    model.line = learnLineLimits(lines, settings);
+    model.line = learnLineLimits(human, lines, settings);
 
     std::vector<gestures::Stroke> closedCopies;
     std::vector<int> closedLabels;
@@ -214,7 +268,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         const std::span<const gestures::Vec2> points = resampled->points;
         const gestures::Closure closure = gestures::findClosure(points);
         if (label < 0 && closure.gap <= settings.nearClosedFactor * model.maxClosedGap) {
-            if (auto f = gestures::closedShapeFeatures(points.first(closure.end + 1))) {
+            if (auto f = gestures::closedShapeFeatures(
+                    points.subspan(closure.begin, closure.end - closure.begin + 1), closure.gap)) {
                 closedByLabel[label].push_back(*f);
                 closedRejects.push_back(*f);
             }
@@ -238,8 +293,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         }
     }
     for (const auto& [label, xs] : openByLabel) {
-        if (auto c = fitClass<gestures::kOpenFeatureCount>(label, xs, settings.openMargin,
-                                                           settings)) {
+        if (auto c =
+                fitClass<gestures::kOpenFeatureCount>(label, xs, settings.openMargin, settings)) {
             model.open.push_back(*c);
         }
     }

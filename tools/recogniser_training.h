@@ -17,17 +17,17 @@ struct TrainingSettings {
     double keptQuantile = 0.99;
     double lineSpreadMargin = 1.3;
     double straightnessMargin = 0.03;
-    double gapMargin = 1.3;
-    double closedMargin = 1.5;
-    double openMargin = 1.5;
+    double gapMargin = 1.6;
+    double closedMargin = 4.0;
+    double openMargin = 3.0;
     // Rejected strokes whose closure gap is within this factor of the limit train both the
     // closed and the open models.
-    double nearClosedFactor = 2.0;
+    double nearClosedFactor = 1.0;
     // Whether one more model pools all rejected shapes.
     bool pooledRejects = false;
     // Share of a class's covariance pulled towards its diagonal, so that a few dozen examples
     // do not give an over-confident model.
-    double shrinkage = 0.2;
+    double shrinkage = 0.6;
 };
 
 // `human` are the training people's strokes, `lines` straight strokes labelled with their

@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""End to end: the real program in its own X server, used the way a person uses it.
+
+Strokes are drawn with the real pointer (xdotool), the log is read back through the clipboard
+(click into it, select all, copy, xclip), the window's colour is read from screenshots
+(ImageMagick's import) and the window is closed with the WM_DELETE_WINDOW message a window
+manager sends, through libX11 by ctypes. The program must then exit with 0.
+
+Usage: e2e_test.py PATH-TO-gesturescope [SCREENSHOT.png]
+"""
+
+import ctypes
+import ctypes.util
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PANEL = (24, 24)  # Panel1's place in the window's client area
+MEMO = (576, 24, 193, 433)
+SILVER = (0xC0, 0xC0, 0xC0)
+COLOURS = {  # the window's colour after each gesture, as red, green, blue
+    "sgiCircle": (0x00, 0x80, 0x00),
+    "sgiSquare": (0xFF, 0xFF, 0xFF),
+    "sgiTriangle": (0xFF, 0xFF, 0x00),
+    "sgiCheck": (0x00, 0x00, 0x00),
+    "sgiRight": (0x00, 0xFF, 0xFF),
+    "sgiLeft": (0x00, 0xFF, 0x00),
+    "sgiUp": (0xFF, 0x00, 0xFF),
+    "sgiDown": (0xFF, 0x00, 0x00),
+}
+NUMBERS = {"sgiLeft": 1, "sgiRight": 2, "sgiUp": 3, "sgiDown": 4, "sgiTriangle": 22,
+           "sgiSquare": 23, "sgiCheck": 24, "sgiCircle": 27}
+TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "import": "imagemagick"}
+
+
+class Failure(Exception):
+    pass
+
+
+def polyline(corners, step=6):
+    points = [corners[0]]
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:]):
+        n = max(1, math.ceil(math.hypot(x1 - x0, y1 - y0) / step))
+        points += [(round(x0 + (x1 - x0) * k / n), round(y0 + (y1 - y0) * k / n))
+                   for k in range(1, n + 1)]
+    return points
+
+
+def circle(cx, cy, r, steps=48):
+    return [(round(cx + r * math.cos(2 * math.pi * k / steps)),
+             round(cy + r * math.sin(2 * math.pi * k / steps))) for k in range(steps + 1)]
+
+
+# In Panel1's client coordinates.
+STROKES = [
+    ("sgiCircle", circle(264, 216, 120)),
+    ("sgiSquare", polyline([(150, 100), (370, 100), (370, 320), (150, 320), (150, 100)])),
+    ("sgiTriangle", polyline([(264, 80), (400, 330), (128, 330), (264, 80)])),
+    ("sgiCheck", polyline([(150, 200), (220, 290), (400, 80)])),
+    ("sgiRight", polyline([(100, 216), (420, 216)])),
+    ("sgiLeft", polyline([(420, 216), (100, 216)])),
+    ("sgiUp", polyline([(264, 380), (264, 60)])),
+    ("sgiDown", polyline([(264, 60), (264, 380)])),
+]
+
+
+def run(env, *args, timeout=20):
+    result = subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
+    if result.returncode != 0:
+        raise Failure(f"{' '.join(args[:3])}...: exit {result.returncode}: {result.stderr.strip()}")
+    return result.stdout
+
+
+def wait_for(what, probe, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def start_xserver():
+    """Starts Xvfb on a display number it picks itself; returns (process, ':N')."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        xvfb.kill()
+        raise Failure("Xvfb did not start")
+    return xvfb, ":" + number
+
+
+def screenshot(env):
+    """The whole screen as (width, height, rgb bytes)."""
+    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=env,
+                          capture_output=True, timeout=20, check=True).stdout
+    fields, at = [], 0
+    while len(fields) < 4:  # magic, width, height, maximum
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise Failure("unexpected screenshot format")
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[at + 1:]
+
+
+def pixel(shot, x, y):
+    width, _, rgb = shot
+    at = (y * width + x) * 3
+    return tuple(rgb[at:at + 3])
+
+
+def send_delete_window(display_name, window):
+    """What a window manager does when the user clicks the close button."""
+    path = ctypes.util.find_library("X11") or "libX11.so.6"
+    xlib = ctypes.CDLL(path)
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+
+    class XClientMessageEvent(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(XEvent)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise Failure("cannot open the X display")
+    try:
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        if not xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+            raise Failure("XSendEvent failed")
+        xlib.XFlush(display)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+def draw(env, origin, points):
+    sx, sy = origin
+    args = ["xdotool", "mousemove", str(sx + points[0][0]), str(sy + points[0][1]),
+            "sleep", "0.05", "mousedown", "1"]
+    for x, y in points[1:]:
+        args += ["mousemove", str(sx + x), str(sy + y), "sleep", "0.005"]
+    args += ["sleep", "0.05", "mouseup", "1"]
+    run(env, *args)
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    program = sys.argv[1]
+    keep = sys.argv[2] if len(sys.argv) > 2 else "/tmp/gesturescope.png"
+    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
+               if shutil.which(tool) is None]
+    if missing:
+        print("e2e: missing tools: " + ", ".join(missing) +
+              "; scripts/install-deps.sh installs them", file=sys.stderr)
+        return 1
+
+    xvfb, display = start_xserver()
+    runtime = tempfile.mkdtemp(prefix="gesturescope-e2e-")
+    os.chmod(runtime, 0o700)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+    app = None
+    try:
+        app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True)
+        def find_window():
+            if app.poll() is not None:
+                raise Failure(f"the program ended with {app.returncode} before showing its window")
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                                   env=env, capture_output=True, text=True, timeout=10)
+            return found.stdout.split()[:1]
+
+        window = int(wait_for("the window", find_window)[0])
+        geometry = dict(line.split("=", 1) for line in
+                        run(env, "xdotool", "getwindowgeometry", "--shell", str(window)).split())
+        left, top = int(geometry["X"]), int(geometry["Y"])
+        if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != (792, 476):
+            raise Failure(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}, not 792x476")
+
+        start = wait_for("the window to be drawn", lambda: (
+            lambda shot: shot if pixel(shot, left + PANEL[0] + 10, top + PANEL[1] + 10) == SILVER
+            else None)(screenshot(env)))
+        face = pixel(start, left + 5, top + 5)
+        if not (face[0] == face[1] == face[2] and face[0] >= 0xD0):
+            raise Failure(f"window should start in the light grey of buttons, is {face}")
+
+        panel = (left + PANEL[0], top + PANEL[1])
+        expected = []
+        for name, points in STROKES:
+            draw(env, panel, points)
+            want = COLOURS[name]
+            try:
+                shot = wait_for(f"the colour of {name}", lambda: (
+                    lambda s: s if pixel(s, left + 5, top + 5) == want else None)(screenshot(env)),
+                    timeout=5)
+            except Failure:
+                raise Failure(f"after {name} the window is {pixel(screenshot(env), left + 5, top + 5)},"
+                              f" not {want}") from None
+            if pixel(shot, panel[0] + 10, panel[1] + 10) != SILVER:
+                raise Failure(f"after {name} the panel is no longer silver")
+            print(f"e2e: {name} -> colour {want} ok")
+            x0, y0 = points[0]
+            expected += [f"{name} Gesture ID = {NUMBERS[name]}",
+                         f"x = {x0}   y = {y0}   angle = 0", " "]
+
+        run(env, "import", "-window", str(window), keep)
+        print(f"e2e: screenshot of the window in {keep}")
+
+        # Read the log as a user would.
+        run(env, "xdotool", "mousemove", str(left + MEMO[0] + MEMO[2] // 2),
+            str(top + MEMO[1] + MEMO[3] // 2), "click", "1")
+        time.sleep(0.2)
+        run(env, "xdotool", "key", "ctrl+a", "key", "ctrl+c")
+        text = wait_for("the clipboard", lambda: subprocess.run(
+            ["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
+            text=True, timeout=5).stdout)
+        lines = text.split("\n")
+        if lines != expected:
+            for i in range(max(len(lines), len(expected))):
+                got = lines[i] if i < len(lines) else "<none>"
+                want = expected[i] if i < len(expected) else "<none>"
+                mark = "  " if got == want else "!!"
+                print(f"{mark} {i + 1:2}: {got!r} / expected {want!r}")
+            raise Failure("the log differs from the expected lines")
+        print(f"e2e: log has the {len(expected)} expected lines")
+
+        send_delete_window(display, window)
+        try:
+            code = app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end after WM_DELETE_WINDOW") from None
+        if code != 0:
+            raise Failure(f"exit code {code}, not 0")
+        print("e2e: closed by WM_DELETE_WINDOW, exit code 0")
+        return 0
+    except Failure as failure:
+        print(f"e2e: FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        if app is not None and app.poll() is None:
+            app.kill()
+        if app is not None:
+            output = app.communicate()[0]
+            if output.strip():
+                print("program output:\n" + output)
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+// Strokes on a panel from each kind of pointer, and what must not become a gesture.
+#include <QPointingDevice>
+#include <QTabletEvent>
+#include <QTest>
+#include <memory>
+
+#include "gestures/catalogue.h"
+#include "surface_form.h"
+#include "tests/support/guarded_test_main.h"
+#include "tests/support/strokes.h"
+
+namespace {
+
+const QPoint kPadOrigin(10, 20);  // the panel's place in the window
+
+// Sends a pen stroke straight to the panel, as the tablet driver's events would arrive.
+void penStroke(TPanel& panel, const QList<QPoint>& points,
+               Qt::MouseButton button = Qt::LeftButton) {
+    static const QPointingDevice pen(
+        QStringLiteral("test pen"), 4242, QInputDevice::DeviceType::Stylus,
+        QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held) {
+        QTabletEvent event(type, &pen, QPointF(at), QPointF(panel.mapToGlobal(at)), 0.5, 0, 0, 0, 0,
+                           0, Qt::NoModifier, b, held);
+        QCoreApplication::sendEvent(&panel, &event);
+    };
+    send(QEvent::TabletPress, points.front(), button, button);
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        send(QEvent::TabletMove, points[i], Qt::NoButton, button);
+    }
+    send(QEvent::TabletRelease, points.back(), button, Qt::NoButton);
+}
+
+}  // namespace
+
+class TPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void mouseStrokeRaisesGestureOnceAtFirstPoint();
+    void penStrokeRaisesGesture();
+    void fingerStrokeRaisesGesture();
+    void twoFingersDrawNoStroke();
+    void otherButtonsDrawNothing_data();
+    void otherButtonsDrawNothing();
+    void strokeOfUnregisteredGestureRaisesNothing();
+    void panelWithoutManagerRaisesNothing();
+    void managerDestroyedFirstLeavesPanelWorking();
+
+private:
+    TPanel& pad() const { return *form_->findChild<TPanel*>(QStringLiteral("Pad")); }
+    QWindow* window() const { return form_->windowHandle(); }
+
+    QPointingDevice* touchScreen_ = nullptr;
+    std::unique_ptr<TSurface> form_;
+};
+
+void TPanelTest::initTestCase() {
+    touchScreen_ = QTest::createTouchDevice();
+}
+
+void TPanelTest::init() {
+    form_ = std::make_unique<TSurface>(nullptr, surfaceLayout());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TPanelTest::cleanup() {
+    QTest::mouseRelease(window(), Qt::LeftButton);
+    form_.reset();
+}
+
+void TPanelTest::mouseStrokeRaisesGestureOnceAtFirstPoint() {
+    strokes::drag(window(),
+                  strokes::shifted(strokes::polyline({{40, 100}, {300, 100}}), kPadOrigin));
+
+    QTRY_COMPARE(form_->events.size(), std::size_t{1});
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->events.size(), std::size_t{1});
+    const TGestureEventInfo& info = form_->events.front();
+    QCOMPARE(info.GestureID, gestures::sgiRight);
+    QCOMPARE(info.Location, (TPoint{40, 100}));
+    QCOMPARE(info.Angle, 0.0);
+    QVERIFY(info.Flags.empty());
+    QCOMPARE(info.InertiaVector, (TSmallPoint{0, 0}));
+    QCOMPARE(info.Distance, 0);
+    QCOMPARE(form_->senders.front(), static_cast<TObject*>(&pad()));
+    QCOMPARE(form_->handledOnEntry.front(), false);
+}
+
+void TPanelTest::penStrokeRaisesGesture() {
+    penStroke(pad(), strokes::polyline({{200, 30}, {200, 320}}));
+    QTRY_COMPARE(form_->events.size(), std::size_t{1});
+    QCOMPARE(form_->events.front().GestureID, gestures::sgiDown);
+    QCOMPARE(form_->events.front().Location, (TPoint{200, 30}));
+}
+
+void TPanelTest::fingerStrokeRaisesGesture() {
+    const QList<QPoint> points =
+        strokes::shifted(strokes::polyline({{40, 150}, {320, 150}}), kPadOrigin);
+    QTest::touchEvent(window(), touchScreen_).press(0, points.front(), window());
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        QTest::touchEvent(window(), touchScreen_).move(0, points[i], window());
+    }
+    QTest::touchEvent(window(), touchScreen_).release(0, points.back(), window());
+
+    QTRY_COMPARE(form_->events.size(), std::size_t{1});
+    QCOMPARE(form_->events.front().GestureID, gestures::sgiRight);
+    QCOMPARE(form_->events.front().Location, (TPoint{40, 150}));
+}
+
+void TPanelTest::twoFingersDrawNoStroke() {
+    const QList<QPoint> first =
+        strokes::shifted(strokes::polyline({{40, 150}, {320, 150}}), kPadOrigin);
+    const QPoint second = kPadOrigin + QPoint(200, 300);
+    QTest::touchEvent(window(), touchScreen_).press(0, first.front(), window());
+    QTest::touchEvent(window(), touchScreen_)
+        .move(0, first[1], window())
+        .press(1, second, window());
+    for (qsizetype i = 2; i < first.size(); ++i) {
+        QTest::touchEvent(window(), touchScreen_).move(0, first[i], window()).stationary(1);
+    }
+    QTest::touchEvent(window(), touchScreen_).stationary(0).release(1, second, window());
+    QTest::touchEvent(window(), touchScreen_).release(0, first.back(), window());
+    QCoreApplication::processEvents();
+
+    QVERIFY(form_->events.empty());
+    QVERIFY(pad().CurrentStroke().empty());
+}
+
+void TPanelTest::otherButtonsDrawNothing_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TPanelTest::otherButtonsDrawNothing() {
+    QFETCH(Qt::MouseButton, button);
+    const QList<QPoint> points =
+        strokes::shifted(strokes::polyline({{40, 100}, {300, 100}}), kPadOrigin);
+    QTest::mousePress(window(), button, Qt::NoModifier, points.front(), 20);
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        QTest::mouseMove(window(), points[i], 5);
+    }
+    QVERIFY(pad().CurrentStroke().empty());
+    QTest::mouseRelease(window(), button, Qt::NoModifier, points.back(), 5);
+    penStroke(pad(), strokes::polyline({{40, 100}, {300, 100}}), Qt::RightButton);
+    QCoreApplication::processEvents();
+    QVERIFY(form_->events.empty());
+}
+
+void TPanelTest::strokeOfUnregisteredGestureRaisesNothing() {
+    // A clear left stroke and a clear circle; the pad registers only right and down.
+    strokes::drag(window(),
+                  strokes::shifted(strokes::polyline({{300, 100}, {40, 100}}), kPadOrigin));
+    strokes::drag(window(), strokes::shifted(strokes::circle({190, 180}, 120), kPadOrigin));
+    QCoreApplication::processEvents();
+    QVERIFY(form_->events.empty());
+}
+
+void TPanelTest::panelWithoutManagerRaisesNothing() {
+    pad().Touch.SetGestureManager(nullptr);
+    strokes::drag(window(),
+                  strokes::shifted(strokes::polyline({{40, 100}, {300, 100}}), kPadOrigin));
+    QCoreApplication::processEvents();
+    QVERIFY(form_->events.empty());
+}
+
+void TPanelTest::managerDestroyedFirstLeavesPanelWorking() {
+    delete form_->FindComponent(QStringLiteral("Gestures"));
+    QCOMPARE(pad().Touch.GestureManager(), nullptr);
+    strokes::drag(window(),
+                  strokes::shifted(strokes::polyline({{40, 100}, {300, 100}}), kPadOrigin));
+    QCoreApplication::processEvents();
+    QVERIFY(form_->events.empty());
+
+    // A new manager takes over.
+    auto* manager = new TGestureManager(form_.get());
+    manager->RegisterControl(pad(), {gestures::sgiRight});
+    pad().Touch.SetGestureManager(manager);
+    strokes::drag(window(),
+                  strokes::shifted(strokes::polyline({{40, 100}, {300, 100}}), kPadOrigin));
+    QTRY_COMPARE(form_->events.size(), std::size_t{1});
+}
+
+GS_GUARDED_TEST_MAIN(TPanelTest)
+#include "tpanel_test.moc"
