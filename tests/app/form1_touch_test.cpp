@@ -73,6 +73,7 @@ private slots:
     void oneFingerStrokeIsReportedLikeMouseStroke_data();
     void oneFingerStrokeIsReportedLikeMouseStroke();
     void secondFingerTurnsStrokeIntoPan();
+    void cancelEndsGestureAndDropsStroke();
     void onlyEnabledGesturesAreRaised();
     void unhandledGestureGoesOnToParent_data();
     void unhandledGestureGoesOnToParent();
@@ -332,6 +333,36 @@ void Form1TouchTest::secondFingerTurnsStrokeIntoPan() {
              (QStringList{QStringLiteral("igPan Gesture ID = 260"),
                           QStringLiteral("x = 400   y = 250   angle = 0"), QStringLiteral(" ")}));
     QCOMPARE(Form1->Color(), clSilver);
+}
+
+void Form1TouchTest::cancelEndsGestureAndDropsStroke() {
+    // A stroke under way when the platform takes the touches away is dropped, not reported.
+    auto touch = QTest::touchEvent(Form1->Panel1, device_, false);
+    const QList<QPoint> stroke = strokes::polyline({{100, 216}, {420, 216}});
+    touch.press(0, stroke.front()).commit();
+    for (qsizetype i = 1; i < stroke.size(); ++i) {
+        touch.move(0, stroke[i]).commit();
+    }
+    QTouchEvent cancel(QEvent::TouchCancel, device_);
+    QCoreApplication::sendEvent(Form1->Panel1, &cancel);
+    QVERIFY(Form1->Panel1->CurrentStroke().empty());
+    QVERIFY(events_.empty());
+
+    // A zoom under way gets its end, so its lines are written.
+    const QPoint c(264, 216);
+    const std::vector<FingerPair> path = twoFingerPath(c, c, 80, 240, 0);
+    auto pinch = QTest::touchEvent(Form1->Panel1, device_, false);
+    pinch.press(0, path.front().first).press(1, path.front().second).commit();
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        pinch.move(0, path[i].first).move(1, path[i].second).commit();
+    }
+    QCOMPARE(Form1->Color(), clBlue);
+    QCOMPARE(Form1->Memo1->Lines->Count(), 0);
+    QCoreApplication::sendEvent(Form1->Panel1, &cancel);
+    QCOMPARE(log(),
+             (QStringList{QStringLiteral("igZoom Gesture ID = 259"),
+                          QStringLiteral("x = 264   y = 216   angle = 0"), QStringLiteral(" ")}));
+    QVERIFY(events_.back().info.Flags.contains(gfEnd));
 }
 
 void Form1TouchTest::onlyEnabledGesturesAreRaised() {
