@@ -163,7 +163,11 @@ def main():
         return 1
 
     port = free_udp_port()
-    xvfb, display = e2e.start_xserver()
+    try:
+        xvfb, display = e2e.start_xserver()
+    except e2e.Failure as failure:
+        print(f"touch e2e: FAILED: {failure}", file=sys.stderr)
+        return 1
     runtime = tempfile.mkdtemp(prefix="gesturescope-touch-e2e-")
     os.chmod(runtime, 0o700)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
