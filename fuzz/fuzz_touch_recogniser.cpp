@@ -1,137 +1,222 @@
 // SPDX-License-Identifier: MIT
-// Touch frames made of arbitrary bytes: ids that collide, states in any order, positions that
-// are NaN, infinite or huge, time that jumps back. Whatever comes in, every event is finite,
-// belongs to an enabled gesture, and gestures open and close in order; cancel closes them all.
+// Any sequence of touch frames (ids reused, releases without presses, presses of ids already
+// down, hundreds of fingers, positions and times that are not finite or go back), with cancels
+// and changes of the enabled set in between. Every event is an interactive gesture that was
+// enabled when it began; per gesture, a begin comes before its updates and its end, and no
+// second begin comes before the end; taps are single events carrying begin and end; every number
+// is finite; when no finger is left, or after a cancel, no gesture is still under way.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
+#include <map>
+#include <span>
+#include <utility>
 #include <vector>
 
+#include "gestures/interactive_gesture.h"
+#include "gestures/touch_point.h"
 #include "gestures/touch_recogniser.h"
 
 namespace {
 
 using namespace gestures;
 
-class Reader {
-public:
-    Reader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
-    [[nodiscard]] bool done() const { return pos >= size; }
-    std::uint8_t byte() { return pos < size ? data[pos++] : 0; }
-    double coordinate() {
-        const std::uint8_t kind = byte();
-        const std::uint8_t low = byte();
-        const auto raw = static_cast<std::int16_t>(low | (byte() << 8));
-        switch (kind % 16) {
-            case 0:
-                return std::numeric_limits<double>::quiet_NaN();
-            case 1:
-                return std::numeric_limits<double>::infinity();
-            case 2:
-                return raw * 1e304;
-            default:
-                return raw / 8.0;
+constexpr int kMaxSteps = 2000;
+
+void check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+bool finite(TouchVector v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+InteractiveGestureSet setFromBits(unsigned bits) {
+    InteractiveGestureSet set;
+    for (unsigned g = 0; g < 5; ++g) {
+        if ((bits >> g) & 1U) {
+            set.insert(static_cast<InteractiveGesture>(g));
         }
     }
+    return set;
+}
 
-private:
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t pos = 0;
-};
-
-struct Checker {
-    InteractiveGestureSet enabled;
-    bool open[3] = {false, false, false};
-
-    void check(const std::vector<InteractiveGestureEvent>& events) {
-        for (const auto& e : events) {
-            if (e.id < igiZoom || e.id > igiPressAndTap || !std::isfinite(e.location.x) ||
-                !std::isfinite(e.location.y) || !std::isfinite(e.distance) ||
-                !std::isfinite(e.angle) || !std::isfinite(e.tapLocation.x) ||
-                !std::isfinite(e.tapLocation.y) || (e.flags & kGestureInertia) != 0) {
-                std::abort();
+// What the events said so far: which of zoom, pan and rotate are under way.
+class EventChecker {
+public:
+    void take(std::span<const InteractiveGestureEvent> events, InteractiveGestureSet enabled) {
+        for (const InteractiveGestureEvent& e : events) {
+            check(e.id >= igiZoom && e.id <= igiPressAndTap);
+            const auto g = static_cast<InteractiveGesture>(e.id - igiZoom);
+            check(finite(e.location) && std::isfinite(e.distance) && std::isfinite(e.angle) &&
+                  finite(e.tapLocation));
+            check(e.inertiaVector == TouchVector{});
+            check((e.flags & kGestureInertia) == 0);
+            if (g != InteractiveGesture::Rotate) {
+                check(e.angle == 0);
             }
-            if (e.id == igiTwoFingerTap || e.id == igiPressAndTap) {
-                const auto g = static_cast<InteractiveGesture>(e.id - igiZoom);
-                if (e.flags != (kGestureBegin | kGestureEnd) || !enabled.contains(g)) {
-                    std::abort();
-                }
+            if (g == InteractiveGesture::Rotate || g == InteractiveGesture::PressAndTap) {
+                check(e.distance == 0);
+            }
+            if (g != InteractiveGesture::PressAndTap) {
+                check(e.tapLocation == TouchVector{});
+            }
+            if (g == InteractiveGesture::TwoFingerTap || g == InteractiveGesture::PressAndTap) {
+                check(e.flags == (kGestureBegin | kGestureEnd));
+                check(enabled.contains(g));
                 continue;
             }
-            bool& isOpen = open[e.id - igiZoom];
+            bool& on = running[static_cast<std::size_t>(g)];
             if (e.flags == kGestureBegin) {
-                // Only a gesture enabled when it begins may begin.
-                if (isOpen || !enabled.contains(static_cast<InteractiveGesture>(e.id - igiZoom))) {
-                    std::abort();
-                }
-                isOpen = true;
-            } else if (e.flags == 0 || e.flags == kGestureEnd) {
-                if (!isOpen) {
-                    std::abort();
-                }
-                isOpen = e.flags == 0;
+                check(!on);
+                check(enabled.contains(g));
+                on = true;
+            } else if (e.flags == 0) {
+                check(on);  // an update outside a begun gesture
             } else {
-                std::abort();
+                check(e.flags == kGestureEnd);
+                check(on);  // an end without a begin
+                on = false;
             }
         }
     }
+
+    [[nodiscard]] bool anyRunning() const { return running[0] || running[1] || running[2]; }
+
+private:
+    std::array<bool, 3> running{};
 };
+
+constexpr std::array<double, 8> kSpecial = {
+    std::numeric_limits<double>::quiet_NaN(),
+    std::numeric_limits<double>::infinity(),
+    -std::numeric_limits<double>::infinity(),
+    std::numeric_limits<double>::max(),
+    std::numeric_limits<double>::lowest(),
+    kMaxCoordinate,
+    kMaxCoordinate * 1.0000001,
+    -kMaxCoordinate,
+};
+
+double takeTime(FuzzedDataProvider& in, unsigned mode, double t) {
+    switch (mode) {
+        case 12:
+            return t - in.ConsumeIntegral<std::uint8_t>();
+        case 13:
+            return std::numeric_limits<double>::quiet_NaN();
+        case 14:
+            return in.ConsumeBool() ? std::numeric_limits<double>::infinity()
+                                    : -std::numeric_limits<double>::infinity();
+        case 15:
+            return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
+        default:
+            return t + in.ConsumeIntegral<std::uint8_t>();
+    }
+}
+
+std::vector<TouchPoint> takeFrame(FuzzedDataProvider& in,
+                                  std::map<int, std::pair<double, double>>& where) {
+    const auto c = in.ConsumeIntegral<std::uint8_t>();
+    // Usually a few fingers; now and then hundreds.
+    const int count = c < 240 ? c % 5 : (c - 239) * 25;
+    std::vector<TouchPoint> frame;
+    for (int i = 0; i < count && in.remaining_bytes() > 0; ++i) {
+        const auto b = in.ConsumeIntegral<std::uint8_t>();
+        TouchPoint p;
+        p.id = i < 8 ? static_cast<int>(b & 7U) : i;
+        p.state = static_cast<TouchState>((b >> 3) & 3U);
+        auto [it, fresh] = where.try_emplace(p.id, 200.0 + 40 * (p.id % 16), 300.0);
+        auto& [x, y] = it->second;
+        switch (b >> 5) {
+            case 5:
+                p.x = std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
+                p.y = std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
+                break;
+            case 6: {
+                const auto s = in.ConsumeIntegral<std::uint8_t>();
+                p.x = (s & 8U) ? kSpecial[s & 7U] : x;
+                p.y = (s & 8U) ? y : kSpecial[s & 7U];
+                break;
+            }
+            case 7:
+                p.x = x;
+                p.y = y;
+                break;
+            default:
+                x += in.ConsumeIntegral<std::int8_t>();
+                y += in.ConsumeIntegral<std::int8_t>();
+                p.x = x;
+                p.y = y;
+                break;
+        }
+        frame.push_back(p);
+    }
+    return frame;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Reader in(data, size);
-    Checker checker;
-    checker.enabled = InteractiveGestureSet{};
-    const std::uint8_t bits = in.byte();
-    for (int g = 0; g < 5; ++g) {
-        if (bits & (1U << g)) {
-            checker.enabled.insert(static_cast<InteractiveGesture>(g));
-        }
-    }
-    TouchRecogniser recogniser(checker.enabled);
-    double t = 0;
-    std::vector<TouchPoint> points;
-    while (!in.done()) {
-        const std::uint8_t op = in.byte();
-        if (op == 0xFF) {
-            checker.check(recogniser.cancel());
+    FuzzedDataProvider in(data, size);
+    TouchRecogniser recogniser(setFromBits(in.ConsumeIntegral<std::uint8_t>()));
+    EventChecker events;
+    std::map<int, std::pair<double, double>> where;
+    double t = 1000;
+    bool multiTouch = false;  // the sequence under way has turned multi-touch
+
+    for (int step = 0; step < kMaxSteps && in.remaining_bytes() > 0; ++step) {
+        const auto op = in.ConsumeIntegral<std::uint8_t>();
+        const unsigned kind = op & 15U;
+        if (kind == 0) {
+            events.take(recogniser.cancel(), recogniser.enabled());
+            check(!events.anyRunning());
+            check(recogniser.sequence() == TouchSequenceKind::None);
+            multiTouch = false;
             continue;
         }
-        if (op == 0xFE) {
-            checker.enabled = InteractiveGestureSet::all();
-            checker.enabled.erase(static_cast<InteractiveGesture>(in.byte() % 5));
-            recogniser.setEnabled(checker.enabled);
+        if (kind == 1) {
+            recogniser.setEnabled(setFromBits(op >> 3));
             continue;
         }
-        t += static_cast<std::int8_t>(in.byte());
-        points.resize(op % 8);
-        for (TouchPoint& p : points) {
-            const std::uint8_t head = in.byte();
-            p.id = head % 8;
-            p.state = static_cast<TouchState>((head >> 3) % 4);
-            p.x = in.coordinate();
-            p.y = in.coordinate();
+        t = takeTime(in, op >> 4, t);
+        const std::vector<TouchPoint> frame =
+            kind == 2 ? std::vector<TouchPoint>{} : takeFrame(in, where);
+        const TouchSequenceKind before = recogniser.sequence();
+        const TouchFrameResult r = recogniser.update(t, frame);
+        events.take(r.events, recogniser.enabled());
+
+        // A multi-touch sequence stays one until its last finger lifts.
+        if (multiTouch) {
+            check(r.sequence == TouchSequenceKind::MultiTouch);
         }
-        const TouchFrameResult r = recogniser.update((op & 0x80) ? std::nan("") : t, points);
-        checker.check(r.events);
-        // A sequence that ends was one; one that goes on is what the recogniser still has.
-        const bool consistent = r.sequenceEnded
-                                    ? r.sequence != TouchSequenceKind::None &&
-                                          recogniser.sequence() == TouchSequenceKind::None
-                                    : r.sequence == recogniser.sequence();
-        if (!consistent) {
-            std::abort();
+        multiTouch = r.sequence == TouchSequenceKind::MultiTouch && !r.sequenceEnded;
+        if (r.sequenceEnded) {
+            check(r.sequence != TouchSequenceKind::None);
+            check(recogniser.sequence() == TouchSequenceKind::None);
+        } else {
+            check(recogniser.sequence() == r.sequence);
+        }
+        if (before == TouchSequenceKind::None && r.sequence == TouchSequenceKind::None) {
+            check(r.events.empty());
+        }
+        // A frame without points lifts every finger.
+        if (frame.empty()) {
+            check(recogniser.sequence() == TouchSequenceKind::None);
+            check(r.sequenceEnded == (before != TouchSequenceKind::None));
+        }
+        // With no finger left, nothing can still be under way.
+        if (recogniser.sequence() == TouchSequenceKind::None) {
+            check(!events.anyRunning());
         }
     }
-    checker.check(recogniser.cancel());
-    for (bool isOpen : checker.open) {
-        if (isOpen) {
-            std::abort();
-        }
-    }
+    events.take(recogniser.cancel(), recogniser.enabled());
+    check(!events.anyRunning());
     return 0;
 }
