@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
             }
             if (s.expected == gestures::sgiCheck) {
                 for (const double deg : {-15.0, 15.0}) {
-                    check("10 checks rotated by -15 and +15 degrees", row, s.expected, s,
+                    check("4b checks rotated by -15 and +15 degrees", row, s.expected, s,
                           strokefile::rotatedStroke(s.points, deg));
                 }
             }
