@@ -2,7 +2,8 @@
 // loo-eval: accuracy of the recogniser under leave-one-person-out. For each person, a model
 // is learnt from the other four people (and four fifths of the straight strokes) and scored on
 // the person left out: the strokes as drawn, reversed, start-shifted, rotated and squeezed
-// copies of the closed shapes, and the held-out fifth of the straight strokes.
+// copies of the closed shapes, tilted checks, reversed and tilted copies of the strokes that
+// must be rejected, and the held-out fifth of the straight strokes and their reverses.
 //
 //   loo-eval [--quantile Q] [--closed-margin M] [--open-margin M] [--near-closed F]
 //            [--gap-margin M] [--spread-margin M] [--shrinkage S] [--pooled 0|1]
@@ -202,7 +203,9 @@ int main(int argc, char** argv) {
             settings.openRotations = {-r, r};
             if (r == 0)
                 settings.openRotations.clear();
-        } else if (arg == "--pooled")
+        } else if (arg == "--rotate-rejects")
+            settings.rotateRejects = value() != 0;
+        else if (arg == "--pooled")
             settings.pooledRejects = value() != 0;
         else if (arg == "--near-closed")
             settings.nearClosedFactor = value();
@@ -281,6 +284,21 @@ int main(int argc, char** argv) {
                                         ? nameOf(s.expected)
                                         : "none:" + std::string(strokefile::kShapeNames[*s.shape]);
             check("1 human strokes as drawn", row, s.expected, s, s.points);
+            if (!s.expected) {
+                // Strokes that must be rejected stay rejected drawn backwards or tilted.
+                check("8 none strokes reversed", row, s.expected, s,
+                      strokefile::reversedStroke(s.points));
+                for (const double deg : {-15.0, 15.0}) {
+                    check("9 none strokes rotated by -15 and +15 degrees", row, s.expected, s,
+                          strokefile::rotatedStroke(s.points, deg));
+                }
+            }
+            if (s.expected == gestures::sgiCheck) {
+                for (const double deg : {-15.0, 15.0}) {
+                    check("4b checks rotated by -15 and +15 degrees", row, s.expected, s,
+                          strokefile::rotatedStroke(s.points, deg));
+                }
+            }
             if (!isClosed(s.expected))
                 continue;
             check("2 closed shapes reversed", row, s.expected, s,

@@ -279,7 +279,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         const int label =
             s.expected ? int{*s.expected} : -2 - static_cast<int>(s.shape.value_or(0));
         std::vector<gestures::Stroke> copies{s.points};
-        if (label >= 0) {
+        if (label >= 0 || settings.rotateRejects) {
             for (const double degrees : settings.openRotations) {
                 copies.push_back(rotatedStroke(s.points, degrees));
             }

@@ -27,6 +27,9 @@ struct TrainingSettings {
     // Rotated copies of the open gestures (the check) trained on as well: people tilt a check
     // more than four people show.
     std::vector<double> openRotations = {-20.0, 20.0};
+    // Whether the rejected shapes get the same tilted copies, so that a tilted v meets a v
+    // model rather than only the widened check model.
+    bool rotateRejects = true;
     // Whether one more model pools all rejected shapes.
     bool pooledRejects = false;
     // Share of a class's covariance pulled towards its diagonal, so that a few dozen examples
