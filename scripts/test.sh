@@ -19,5 +19,5 @@ ctest --preset asan -j"$jobs"
 
 echo "== fuzz targets, each for a bounded time"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$jobs"
-ctest --preset fuzz
+cmake --build --preset fuzz -j"$jobs" --target fuzzers
+ctest --preset fuzz -j"$jobs"
