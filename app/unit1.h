@@ -9,8 +9,6 @@
 #include "platform/tpanel.h"
 
 class TForm1 : public TForm {
-    Q_OBJECT
-
 public:  // published: created and bound from the layout description
     TPanel* Panel1 = Published<TPanel>("Panel1");
     TMemo* Memo1 = Published<TMemo>("Memo1");
