@@ -88,7 +88,7 @@ bool TPanel::event(QEvent* event) {
 void TPanel::touchEvent(QTouchEvent* event) {
     event->accept();
     if (event->type() == QEvent::TouchCancel) {
-        cancelStroke();
+        cancelFingerStroke();
         touchInput_.raise(touchInput_.cancel());
         return;
     }
@@ -96,7 +96,7 @@ void TPanel::touchEvent(QTouchEvent* event) {
     if (result.sequence == gestures::TouchSequenceKind::OneFinger) {
         strokeFinger(*event, result.sequenceEnded);
     } else {
-        cancelStroke();
+        cancelFingerStroke();
     }
     touchInput_.raise(result.events);
 }
@@ -201,6 +201,13 @@ void TPanel::cancelStroke() {
         capture_.bounds().adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth).toAlignedRect();
     capture_.cancel();
     update(trail);
+}
+
+// A mouse or pen stroke goes on whatever fingers do meanwhile.
+void TPanel::cancelFingerStroke() {
+    if (capture_.source() == StrokeCapture::Source::Finger) {
+        cancelStroke();
+    }
 }
 
 void TPanel::paintEvent(QPaintEvent* event) {

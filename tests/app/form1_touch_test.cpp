@@ -63,6 +63,7 @@ class Form1TouchTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -95,6 +96,12 @@ private:
 
 void Form1TouchTest::initTestCase() {
     device_ = QTest::createTouchDevice();
+}
+
+// The device stays registered with Qt until it is deleted; nothing else deletes it.
+void Form1TouchTest::cleanupTestCase() {
+    delete device_;
+    device_ = nullptr;
 }
 
 void Form1TouchTest::init() {
