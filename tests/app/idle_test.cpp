@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Nobody touches the window: nothing in the program runs. After a stroke, or in the middle of
-// one, the application receives no timer event and nothing is painted again.
+// one, the application receives no timer event and nothing is painted again, except Qt's own
+// text cursor blinking in the log when the log has focus.
 #include <QApplication>
-#include <QHash>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/unit1.h"
 #include "platform/tapplication.h"
@@ -16,47 +19,49 @@ namespace {
 
 const QPoint kPanelOrigin(24, 24);  // Panel1's place in the window
 
-// Counts what the application delivers, by event type and receiver.
-class DeliveryCounter : public QObject {
+// Records what the application delivers: each event's type and receiver.
+class DeliveryRecorder : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        const QString who = QString::fromLatin1(receiver->metaObject()->className()) + u' ' +
-                            receiver->objectName();
-        ++counts_[event->type()][who];
+        deliveries_.push_back({event->type(), receiver});
         return false;
     }
 
-    [[nodiscard]] int count(QEvent::Type type) const {
-        int total = 0;
-        for (int n : counts_.value(type)) {
-            total += n;
-        }
-        return total;
-    }
+    [[nodiscard]] std::size_t total() const { return deliveries_.size(); }
 
-    // "Timer: QWidgetTextControl  x2, ..." for a failure message.
-    [[nodiscard]] QString describe(QEvent::Type type) const {
-        QStringList parts;
-        const QHash<QString, int> byReceiver = counts_.value(type);
-        for (auto it = byReceiver.begin(); it != byReceiver.end(); ++it) {
-            parts << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
-        }
-        return parts.join(QStringLiteral(", "));
-    }
-
-    [[nodiscard]] int total() const {
-        int sum = 0;
-        for (const auto& byReceiver : counts_) {
-            for (int n : byReceiver) {
-                sum += n;
+    // The receivers of events of this type that `allowed` does not accept, one line each.
+    [[nodiscard]] QStringList unexpected(QEvent::Type type,
+                                         const std::function<bool(QObject*)>& allowed) const {
+        QStringList found;
+        for (const auto& [deliveredType, receiver] : deliveries_) {
+            if (deliveredType == type && !allowed(receiver)) {
+                found << describe(receiver);
             }
         }
-        return sum;
+        return found;
+    }
+
+    // "QPlainTextEditControl in TMemo Memo1 in TForm1 Form1"
+    static QString describe(QObject* object) {
+        QStringList chain;
+        for (QObject* o = object; o != nullptr; o = o->parent()) {
+            chain << QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName();
+        }
+        return chain.join(QStringLiteral(" in "));
     }
 
 private:
-    QHash<QEvent::Type, QHash<QString, int>> counts_;
+    std::vector<std::pair<QEvent::Type, QObject*>> deliveries_;
 };
+
+bool within(const QObject* object, const QObject* ancestor) {
+    for (const QObject* o = object; o != nullptr; o = o->parent()) {
+        if (o == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
 
 enum class Before { RecognisedStroke, RejectedStroke, StrokeHeldStill };
 
@@ -97,18 +102,32 @@ void IdleTest::cleanup() {
 
 void IdleTest::idleWindowReceivesNothing_data() {
     QTest::addColumn<Before>("before");
-    QTest::newRow("after a recognised stroke") << Before::RecognisedStroke;
-    QTest::newRow("after a rejected stroke") << Before::RejectedStroke;
-    QTest::newRow("with the button held still mid-stroke") << Before::StrokeHeldStill;
+    QTest::addColumn<bool>("focusOnLog");
+    const std::pair<const char*, Before> befores[] = {
+        {"after a recognised stroke", Before::RecognisedStroke},
+        {"after a rejected stroke", Before::RejectedStroke},
+        {"with the button held still mid-stroke", Before::StrokeHeldStill},
+    };
+    for (const auto& [name, before] : befores) {
+        QTest::addRow("%s, focus nowhere", name) << before << false;
+        QTest::addRow("%s, focus on the log", name) << before << true;
+    }
 }
 
 void IdleTest::idleWindowReceivesNothing() {
     QFETCH(Before, before);
+    QFETCH(bool, focusOnLog);
 
-    // A focused text editor blinks its caret on a timer of Qt's own; the program starts with
-    // focus on the log, so focus is taken away to see what the program itself does.
-    Form1->Memo1->clearFocus();
-    QVERIFY(!Form1->Memo1->hasFocus());
+    // A focused text editor blinks its caret on a timer of Qt's own. The program starts with
+    // focus on the log; with focus nowhere nothing at all may run, with focus on the log only
+    // the caret may.
+    if (focusOnLog) {
+        Form1->Memo1->setFocus();
+        QVERIFY(Form1->Memo1->hasFocus());
+    } else {
+        Form1->Memo1->clearFocus();
+        QVERIFY(!Form1->Memo1->hasFocus());
+    }
 
     const QList<QPoint> circle = strokes::shifted(strokes::circle({264, 216}, 120), kPanelOrigin);
     switch (before) {
@@ -135,17 +154,28 @@ void IdleTest::idleWindowReceivesNothing() {
     // Let the repaints the stroke asked for happen before counting.
     QTest::qWait(200);
 
-    DeliveryCounter counter;
-    qApp->installEventFilter(&counter);
+    DeliveryRecorder recorder;
+    qApp->installEventFilter(&recorder);
     // qWait processes events in a loop of its own, without a timer of its own.
     QTest::qWait(1000);
-    qApp->removeEventFilter(&counter);
+    qApp->removeEventFilter(&recorder);
 
-    QVERIFY2(counter.count(QEvent::Timer) == 0, qPrintable(counter.describe(QEvent::Timer)));
-    QVERIFY2(counter.count(QEvent::Paint) == 0, qPrintable(counter.describe(QEvent::Paint)));
-    QVERIFY2(counter.count(QEvent::UpdateRequest) == 0,
-             qPrintable(counter.describe(QEvent::UpdateRequest)));
-    std::printf("idle: %d events delivered in 1 s\n", counter.total());
+    const auto nothing = [](QObject*) { return false; };
+    const auto caret = [](QObject* receiver) {
+        return within(receiver, Form1->Memo1) && receiver->inherits("QWidgetTextControl");
+    };
+    const auto insideLog = [](QObject* receiver) { return within(receiver, Form1->Memo1); };
+    // The top-level window asks for the repaint of whatever changed inside it.
+    const auto window = [](QObject* receiver) { return receiver == Form1; };
+
+    const QStringList timers = recorder.unexpected(QEvent::Timer, focusOnLog ? caret : nothing);
+    QVERIFY2(timers.isEmpty(), qPrintable(timers.join(u'\n')));
+    const QStringList paints = recorder.unexpected(QEvent::Paint, focusOnLog ? insideLog : nothing);
+    QVERIFY2(paints.isEmpty(), qPrintable(paints.join(u'\n')));
+    const QStringList requests =
+        recorder.unexpected(QEvent::UpdateRequest, focusOnLog ? window : nothing);
+    QVERIFY2(requests.isEmpty(), qPrintable(requests.join(u'\n')));
+    std::printf("idle: %zu events delivered in 1 s\n", recorder.total());
 }
 
 GS_GUARDED_TEST_MAIN(IdleTest)
