@@ -20,7 +20,7 @@ constexpr double kShortestLoopShare = 0.6;
 // Beyond this ratio of the principal spreads an outline is a line drawn back on itself.
 constexpr double kMaxElongation = 12.0;
 
-constexpr std::size_t kOutlinePoints = 32;
+constexpr std::size_t kOutlinePoints = 24;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
@@ -50,7 +50,7 @@ const Harmonics& harmonics() {
 
 }  // namespace
 
-Closure findClosure(std::span<const Vec2> points) {
+Closure findClosure(std::span<const Vec2> points, double spacing) {
     Closure closure;
     const std::size_t n = points.size();
     if (n < 4) {
@@ -71,13 +71,12 @@ Closure findClosure(std::span<const Vec2> points) {
             }
         }
     }
-    const double path =
-        polylineLength(points.subspan(closure.begin, closure.end - closure.begin + 1));
+    const double path = static_cast<double>(closure.end - closure.begin) * spacing;
     closure.gap = path > 0 ? distance(points[closure.begin], points[closure.end]) / path : 1;
     return closure;
 }
 
-std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop, double gap) {
+std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     if (loop.size() < 4) {
         return std::nullopt;
     }
@@ -109,22 +108,45 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop, do
     if (!(minor > 0) || major > kMaxElongation * kMaxElongation * minor) {
         return std::nullopt;
     }
-    const double angle = 0.5 * std::atan2(2.0 * cxy, cxx - cyy);
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
+    // The major axis (c, s) straight from the matrix: (major - cyy, cxy) is an eigenvector,
+    // unless the matrix is already diagonal.
+    double c = 1;
+    double s = 0;
+    if (cxy != 0) {
+        const double ex = major - cyy;
+        const double norm = std::sqrt(ex * ex + cxy * cxy);
+        c = ex / norm;
+        s = cxy / norm;
+    } else if (cyy > cxx) {
+        c = 0;
+        s = 1;
+    }
     const double toMajor = 1.0 / std::sqrt(major);
     const double toMinor = 1.0 / std::sqrt(minor);
 
     // Whitening: rotate onto the principal axes and scale each to unit spread, so a wide
     // rectangle becomes a square and an ellipse a circle.
-    std::array<Vec2, 2 * kResampledPoints> whitened{};
+    std::array<Vec2, 2 * kResampledPoints> whitened;
     const std::size_t count = std::min(loop.size(), whitened.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 d = loop[i] - centre;
         whitened[i] = {(c * d.x + s * d.y) * toMajor, (-s * d.x + c * d.y) * toMinor};
     }
-    std::array<Vec2, kOutlinePoints + 1> outline{};
-    resamplePolyline(std::span<const Vec2>(whitened.data(), count), true, outline);
+    std::array<double, 2 * kResampledPoints> segments;
+    double whitenedPath = 0;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        segments[i] = distance(whitened[i], whitened[i + 1]);
+        whitenedPath += segments[i];
+    }
+    if (!(whitenedPath > 0)) {
+        return std::nullopt;
+    }
+    segments[count - 1] = distance(whitened[count - 1], whitened[0]);
+    const double gap = segments[count - 1] / whitenedPath;
+    const double perimeter = whitenedPath + segments[count - 1];
+    std::array<Vec2, kOutlinePoints + 1> outline;
+    resampleLoop(std::span<const Vec2>(whitened.data(), count),
+                 std::span<const double>(segments.data(), count), perimeter, outline);
 
     Vec2 middle;
     for (std::size_t i = 0; i < kOutlinePoints; ++i) {
@@ -160,17 +182,15 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop, do
         f[1 + h] =
             std::sqrt(re * re + im * im) / (meanRadius * static_cast<double>(kOutlinePoints));
     }
+    // The perimeter is that of the whitened outline before resampling: the resampled polygon
+    // cuts corners by a hair, which the isoperimetric ratio does not need.
     double area = 0;
-    double perimeter = 0;
     for (std::size_t i = 0; i < kOutlinePoints; ++i) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[(i + 1) % kOutlinePoints];
-        area += cross(a, b);
-        perimeter += distance(a, b);
+        area += cross(outline[i], outline[(i + 1) % kOutlinePoints]);
     }
     area *= 0.5;
     f[4] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
-    f[5] = gap;
+    f[kClosedGapFeature] = gap;
     f[6] = std::abs(turning) / kTwoPi;
     return f;
 }

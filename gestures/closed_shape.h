@@ -22,19 +22,25 @@ struct Closure {
     std::size_t end = 0;
 };
 
-// `points` are evenly spaced along the stroke.
-[[nodiscard]] Closure findClosure(std::span<const Vec2> points);
+// `points` are evenly spaced along the stroke, `spacing` apart along its path.
+[[nodiscard]] Closure findClosure(std::span<const Vec2> points, double spacing);
 
 inline constexpr std::size_t kClosedFeatureCount = 7;
 using ClosedFeatures = std::array<double, kClosedFeatureCount>;
+inline constexpr std::size_t kClosedGapFeature = 5;
+
+// Strokes whose ends stay further apart than this share of their length are never closed,
+// whatever their shape; below it the gap is judged after the outline's spread is equalised,
+// so that squeezing a shape does not change whether it counts as closed.
+inline constexpr double kClosedCandidateGap = 0.5;
 
 // Features of the outline `loop` (implicitly closed from its last point to its first): the
 // spread of the distance from the centre, its 3rd to 5th harmonics along the outline and the
 // isoperimetric ratio, all measured after the outline's spread has been made equal in every
-// direction; then the closure `gap` itself, since shapes that only nearly close (a question
-// mark) tend to leave a wider one, and the total turning along the drawn path in turns. Nothing
+// direction; then the gap between the outline's ends over its length, measured likewise, since
+// shapes that only nearly close (a question mark) tend to leave a wider one; and the total
+// turning along the drawn path, in turns. Nothing
 // when the outline is degenerate or too elongated.
-[[nodiscard]] std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop,
-                                                                double gap);
+[[nodiscard]] std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop);
 
 }  // namespace gestures

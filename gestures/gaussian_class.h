@@ -26,13 +26,16 @@ struct GaussianClass {
 
     // Squared Mahalanobis distance of `x` from the mean.
     [[nodiscard]] double distance2(const std::array<double, N>& x) const {
-        std::array<double, N> d{};
+        std::array<double, N> d;
+#pragma GCC unroll 8
         for (std::size_t i = 0; i < N; ++i) {
             d[i] = x[i] - mean[i];
         }
         double sum = 0;
+#pragma GCC unroll 8
         for (std::size_t i = 0; i < N; ++i) {
             double row = 0;
+#pragma GCC unroll 8
             for (std::size_t j = i; j < N; ++j) {
                 row += factor[i * N + j] * d[j];
             }

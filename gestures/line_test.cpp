@@ -16,7 +16,7 @@ constexpr double kLeadShare = 0.05;
 
 }  // namespace
 
-LineFeatures measureLine(std::span<const Vec2> points) {
+LineFeatures measureLine(std::span<const Vec2> points, double spacing) {
     LineFeatures f;
     if (points.size() < 3) {
         return f;
@@ -27,11 +27,10 @@ LineFeatures measureLine(std::span<const Vec2> points) {
     const Vec2 start = points[first];
     const Vec2 chord = points[last] - start;
     const double chordLength = length(chord);
-    double path = 0;
+    const double path = static_cast<double>(last - first) * spacing;
     double leftMost = 0;
     double rightMost = 0;
     for (std::size_t i = first + 1; i <= last; ++i) {
-        path += distance(points[i - 1], points[i]);
         if (chordLength > 0) {
             const double side = cross(points[i] - start, chord) / chordLength;
             leftMost = std::min(leftMost, side);

@@ -30,8 +30,8 @@ struct LineLimits {
     double minChordPixels = 20;
 };
 
-// `points` are evenly spaced along the stroke.
-[[nodiscard]] LineFeatures measureLine(std::span<const Vec2> points);
+// `points` are evenly spaced along the stroke, `spacing` apart along its path.
+[[nodiscard]] LineFeatures measureLine(std::span<const Vec2> points, double spacing);
 
 // The gesture the line goes to (sgiLeft, sgiRight, sgiUp or sgiDown), or nothing when the
 // stroke is not straight enough, too short, or diagonal.

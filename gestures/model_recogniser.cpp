@@ -19,15 +19,18 @@ std::optional<GestureId> bestClass(const std::vector<GaussianClass<N>>& classes,
                                    std::span<const GestureId> registered) {
     const GaussianClass<N>* best = nullptr;
     double bestScore = 0;
+    double bestDistance2 = 0;
     for (const GaussianClass<N>& c : classes) {
-        const double score = c.score(features);
+        const double d2 = c.distance2(features);
+        const double score = d2 + c.logDeterminant;
         if (best == nullptr || score < bestScore) {
             best = &c;
             bestScore = score;
+            bestDistance2 = d2;
         }
     }
     if (best == nullptr || best->label < 0 || !isRegistered(registered, best->label) ||
-        !(best->distance2(features) <= best->limit)) {
+        !(bestDistance2 <= best->limit)) {
         return std::nullopt;
     }
     return static_cast<GestureId>(best->label);

@@ -17,14 +17,16 @@ constexpr double kTiny = 1e-9;
 // Keeps a leg of almost no length from giving a ratio that swamps the other features.
 constexpr double kMaxLogRatio = 5.0;
 
-double straightness(std::span<const Vec2> leg) {
-    const double path = polylineLength(leg);
-    return path > kTiny ? distance(leg.front(), leg.back()) / path : 1.0;
+// Chord over path length of the points from `from` to `to`.
+double straightness(std::span<const Vec2> points, std::size_t from, std::size_t to,
+                    double spacing) {
+    const double path = static_cast<double>(to - from) * spacing;
+    return path > kTiny ? distance(points[from], points[to]) / path : 1.0;
 }
 
 }  // namespace
 
-OpenFeatures openStrokeFeatures(std::span<const Vec2> points) {
+OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing) {
     OpenFeatures f{};
     const std::size_t n = points.size();
     if (n < 2 * kEndMargin + 1) {
@@ -42,8 +44,8 @@ OpenFeatures openStrokeFeatures(std::span<const Vec2> points) {
     f[1] = std::atan2(second.y, second.x);
     f[2] = std::clamp(std::log(std::max(length(first), kTiny) / std::max(length(second), kTiny)),
                       -kMaxLogRatio, kMaxLogRatio);
-    f[3] = straightness(points.first(turn + 1));
-    f[4] = straightness(points.subspan(turn));
+    f[3] = straightness(points, 0, turn, spacing);
+    f[4] = straightness(points, turn, n - 1, spacing);
     f[5] = static_cast<double>(turn) / static_cast<double>(n - 1);
     double turning = 0;
     for (std::size_t i = 2; i < n; ++i) {

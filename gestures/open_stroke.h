@@ -14,10 +14,11 @@ namespace gestures {
 inline constexpr std::size_t kOpenFeatureCount = 7;
 using OpenFeatures = std::array<double, kOpenFeatureCount>;
 
-// `points` are evenly spaced along the stroke, y downwards. The stroke is split at its lowest
-// point into two legs; the features are both legs' directions (radians), the log of their
-// length ratio, how straight each leg is, where along the path the split lies, and the total
-// signed turning in half turns (a check turns once, a pigtail loops round).
-[[nodiscard]] OpenFeatures openStrokeFeatures(std::span<const Vec2> points);
+// `points` are evenly spaced along the stroke, `spacing` apart along its path, y downwards. The
+// stroke is split at its lowest point into two legs; the features are both legs' directions
+// (radians), the log of their length ratio, how straight each leg is, where along the path the
+// split lies, and the total signed turning in half turns (a check turns once, a pigtail loops
+// round).
+[[nodiscard]] OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing);
 
 }  // namespace gestures

@@ -12,24 +12,24 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
         return a;
     }
     const std::span<const Vec2> points = resampled->points;
-    a.lineFeatures = measureLine(points);
+    a.lineFeatures = measureLine(points, resampled->spacing());
     a.line = classifyLine(a.lineFeatures, model.line);
     if (a.line) {
         a.kind = StrokeKind::Line;
         return a;
     }
-    a.closure = findClosure(points);
-    if (a.closure.gap <= model.maxClosedGap) {
+    a.closure = findClosure(points, resampled->spacing());
+    if (a.closure.gap <= kClosedCandidateGap) {
         const std::optional<ClosedFeatures> closed = closedShapeFeatures(
-            points.subspan(a.closure.begin, a.closure.end - a.closure.begin + 1), a.closure.gap);
-        if (closed) {
+            points.subspan(a.closure.begin, a.closure.end - a.closure.begin + 1));
+        if (closed && (*closed)[kClosedGapFeature] <= model.maxClosedGap) {
             a.kind = StrokeKind::Closed;
             a.closed = *closed;
+            return a;
         }
-        return a;
     }
     a.kind = StrokeKind::Open;
-    a.open = openStrokeFeatures(points);
+    a.open = openStrokeFeatures(points, resampled->spacing());
     return a;
 }
 

@@ -20,18 +20,21 @@ void resampleWalk(std::size_t count, PointAt pointAt, SegmentLength segmentLengt
     out[0] = pointAt(0);
     std::size_t k = 1;
     double walked = 0;
+    double target = step;
     for (std::size_t i = 1; i < count && k < n - 1; ++i) {
         const double segment = segmentLength(i);
-        if (segment <= 0) {
-            continue;
+        const double reach = walked + segment;
+        // Most input segments emit nothing: only those that pass the next target are read.
+        if (target <= reach && segment > 0) {
+            const Vec2 a = pointAt(i - 1);
+            const Vec2 b = pointAt(i);
+            do {
+                const double t = (target - walked) / segment;
+                out[k++] = lerp(a, b, t < 0 ? 0 : (t > 1 ? 1 : t));
+                target = static_cast<double>(k) * step;
+            } while (k < n - 1 && target <= reach);
         }
-        const Vec2 a = pointAt(i - 1);
-        const Vec2 b = pointAt(i);
-        while (k < n - 1 && static_cast<double>(k) * step <= walked + segment) {
-            const double t = (static_cast<double>(k) * step - walked) / segment;
-            out[k++] = lerp(a, b, t < 0 ? 0 : (t > 1 ? 1 : t));
-        }
-        walked += segment;
+        walked = reach;
     }
     const Vec2 last = pointAt(count - 1);
     while (k < n) {
@@ -47,9 +50,6 @@ std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> strok
     }
     const double x0 = stroke[0].x;
     const double y0 = stroke[0].y;
-    if (!std::isfinite(x0) || !std::isfinite(y0)) {
-        return std::nullopt;
-    }
     // The segment lengths of a stroke of ordinary length are kept for the second pass; a longer
     // one has them computed again rather than allocating.
     std::array<double, kKeptSegments> kept;
@@ -57,11 +57,10 @@ std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> strok
     auto measure = [&](std::size_t i) {
         return length(Vec2{stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y});
     };
+    // A non-finite coordinate anywhere makes some segment, and so the total, non-finite: one
+    // test at the end rejects it.
     double total = 0;
     for (std::size_t i = 1; i < stroke.size(); ++i) {
-        if (!std::isfinite(stroke[i].x) || !std::isfinite(stroke[i].y)) {
-            return std::nullopt;
-        }
         const double segment = measure(i);
         if (keep) {
             kept[i] = segment;
@@ -92,6 +91,13 @@ void resamplePolyline(std::span<const Vec2> path, bool closed, std::span<Vec2> o
     }
     auto segmentLength = [&](std::size_t i) { return distance(pointAt(i - 1), pointAt(i)); };
     resampleWalk(count, pointAt, segmentLength, total, out);
+}
+
+void resampleLoop(std::span<const Vec2> path, std::span<const double> segments, double total,
+                  std::span<Vec2> out) {
+    auto pointAt = [&](std::size_t i) { return i < path.size() ? path[i] : path[0]; };
+    auto segmentLength = [&](std::size_t i) { return segments[i - 1]; };
+    resampleWalk(path.size() + 1, pointAt, segmentLength, total, out);
 }
 
 double polylineLength(std::span<const Vec2> path) {

@@ -28,8 +28,8 @@ public:
     // Prepares the Qt application, once; an instance that already exists is used as it is.
     void Initialize();
 
-    // Qt gives every top-level window its own taskbar button, so the main window owns it
-    // whichever way this is set; kept so start-up reads as it always has.
+    // Qt gives every top-level window its own taskbar button, so the main window owns its
+    // button whichever way this is set.
     bool MainFormOnTaskBar = false;
 
     // Creates a window owned by this object and stores it in `reference`; the first window

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/layout_value.h"
+#include "platform/show_current_exception.h"
 
 namespace {
 
@@ -22,8 +23,16 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 bool TControl::DoGesture(const TGestureEventInfo& info) {
     bool handled = false;
-    if (OnGesture) {
+    if (!OnGesture) {
+        return handled;
+    }
+    // A handler's failure is shown here, in our own frame: unwinding through Qt's event
+    // dispatch would skip the destructors of Qt's locals. The application's event guard stays
+    // behind this for anything else.
+    try {
         OnGesture(this, info, handled);
+    } catch (...) {
+        showCurrentException();
     }
     return handled;
 }

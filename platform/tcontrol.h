@@ -29,6 +29,7 @@ public:
     void SetTabOrder(int order) { tabOrder_ = order; }
 
     // Raises OnGesture with this control as Sender; returns Handled as the handler left it.
+    // Whatever the handler throws is shown to the user and goes no further.
     bool DoGesture(const TGestureEventInfo& info);
 
     bool SetLayoutProperty(std::string_view property, const LayoutValue& value) override;

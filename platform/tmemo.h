@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // An editable multi-line text box that wraps long lines; a program writes to it through Lines.
+// It takes no multi-touch gestures: a finger selects and scrolls as Qt has it, and a finger or
+// pen held still opens the context menu.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -7,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/press_and_hold.h"
 #include "platform/tcontrol.h"
 #include "platform/tmemolines.h"
 
@@ -39,6 +42,7 @@ public:
 private:
     TMemoLines lines_{*this};
     TScrollStyle scrollBars_ = TScrollStyle::ssNone;
+    PressAndHold pressAndHold_{*this, *viewport()};
 
 public:
     TMemoLines* const Lines = &lines_;

@@ -25,7 +25,8 @@ bool fromMouse(const QMouseEvent* event) {
 
 }  // namespace
 
-TPanel::TPanel(TComponent* owner, QWidget* parent) : QFrame(parent), TControl(owner) {
+TPanel::TPanel(TComponent* owner, QWidget* parent)
+    : QFrame(parent), TControl(owner), touchInput_(*this) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -81,40 +82,37 @@ bool TPanel::event(QEvent* event) {
     }
 }
 
-// Every touch arrives here. One finger draws a stroke; as soon as a second finger is down the
-// stroke is dropped, because several fingers make a multi-touch gesture, not a stroke.
+// Every touch arrives here, all fingers in one frame. While only one finger has been down it
+// draws a stroke; once a second finger is down with it the stroke is dropped, and the fingers
+// make interactive gestures instead.
 void TPanel::touchEvent(QTouchEvent* event) {
     event->accept();
     if (event->type() == QEvent::TouchCancel) {
         cancelStroke();
+        touchInput_.raise(touchInput_.cancel());
         return;
     }
-    const QList<QEventPoint>& points = event->points();
-    if (points.size() != 1) {
+    const gestures::TouchFrameResult result = touchInput_.update(*event);
+    if (result.sequence == gestures::TouchSequenceKind::OneFinger) {
+        strokeFinger(*event, result.sequenceEnded);
+    } else {
         cancelStroke();
-        return;
     }
-    const QEventPoint& point = points.front();
-    switch (point.state()) {
-        case QEventPoint::Pressed:
-            if (event->type() == QEvent::TouchBegin) {
-                beginStroke(StrokeCapture::Source::Finger, point.position(), event->timestamp());
-            }
-            break;
-        case QEventPoint::Updated:
-        case QEventPoint::Stationary:
-            if (capture_.source() == StrokeCapture::Source::Finger) {
-                extendStroke(point.position(), event->timestamp());
-            }
-            break;
-        case QEventPoint::Released:
-            if (capture_.source() == StrokeCapture::Source::Finger) {
-                extendStroke(point.position(), event->timestamp());
-                endStroke();
-            }
-            break;
-        default:
-            break;
+    touchInput_.raise(result.events);
+}
+
+void TPanel::strokeFinger(const QTouchEvent& event, bool lastFingerLifted) {
+    for (const QEventPoint& point : event.points()) {
+        if (point.state() == QEventPoint::Pressed && !capture_.active()) {
+            strokeFingerId_ = point.id();
+            beginStroke(StrokeCapture::Source::Finger, point.position(), event.timestamp());
+        } else if (point.id() == strokeFingerId_ &&
+                   capture_.source() == StrokeCapture::Source::Finger) {
+            extendStroke(point.position(), event.timestamp());
+        }
+    }
+    if (lastFingerLifted && capture_.source() == StrokeCapture::Source::Finger) {
+        endStroke();
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A raised panel with a centred caption, and the surface strokes are drawn on: the left mouse
 // button, a pen or one finger draws; a thin ink trail follows until the stroke ends, then the
-// stroke goes to the panel's gesture manager.
+// stroke goes to the panel's gesture manager. Two or more fingers make interactive gestures.
 #pragma once
 
 #include <QFrame>
@@ -11,6 +11,7 @@
 #include "platform/colors.h"
 #include "platform/stroke_capture.h"
 #include "platform/tcontrol.h"
+#include "platform/touch_gesture_input.h"
 
 class QTouchEvent;
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     void touchEvent(QTouchEvent* event);
+    void strokeFinger(const QTouchEvent& event, bool lastFingerLifted);
     void beginStroke(StrokeCapture::Source source, QPointF position, std::uint64_t timestamp);
     void extendStroke(QPointF position, std::uint64_t timestamp);
     void endStroke();
@@ -57,4 +59,6 @@ private:
     TColor color_ = clBtnFace;
     bool parentBackground_ = true;
     StrokeCapture capture_;
+    TouchGestureInput touchInput_;
+    int strokeFingerId_ = -1;
 };

@@ -4,9 +4,14 @@
 // the person left out: the strokes as drawn, reversed, start-shifted, rotated and squeezed
 // copies of the closed shapes, and the held-out fifth of the straight strokes.
 //
-//   loo-eval [--quantile Q] [--closed-margin M] [--open-margin M] [--near-closed F] [--gap-margin
-//   M] [--spread-margin M]
-//            [--shrinkage S] [--dump] HUMAN_FILE LINES_FILE
+//   loo-eval [--quantile Q] [--closed-margin M] [--open-margin M] [--near-closed F]
+//            [--gap-margin M] [--spread-margin M] [--shrinkage S] [--pooled 0|1]
+//            [--dump] [--explain] [--require-recall R] [--allow-none F]
+//            HUMAN_FILE LINES_FILE
+//
+// With --require-recall / --allow-none it exits with 1 when the worst class recall (strokes as
+// drawn and straight strokes) falls below R or more than the share F of `none` strokes as drawn
+// are accepted.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -70,7 +75,14 @@ void score(Results& results, const std::string& set, const std::string& row,
     }
 }
 
-void printResults(const Results& results) {
+struct Floors {
+    double worstRecall = 1;   // over the strokes as drawn and the straight strokes
+    double noneAccepted = 0;  // share of the `none` strokes as drawn
+};
+
+// Prints every set; returns the figures the floors apply to.
+Floors printResults(const Results& results) {
+    Floors floors;
     double worstRecall = 1;
     for (const auto& [set, rows] : results) {
         std::printf("\n== %s\n", set.c_str());
@@ -90,6 +102,9 @@ void printResults(const Results& results) {
             } else {
                 const double recall = double(t.right) / t.total;
                 worstRecall = std::min(worstRecall, recall);
+                if (set[0] == '1' || set[0] == '6') {
+                    floors.worstRecall = std::min(floors.worstRecall, recall);
+                }
                 std::printf("  %-24s n=%4d  recall=%6.3f %s\n", row.c_str(), t.total, recall,
                             wrong.c_str());
             }
@@ -97,9 +112,15 @@ void printResults(const Results& results) {
         if (noneTotal > 0) {
             std::printf("  %-24s n=%4d  accepted=%6.3f\n", "none (all shapes)", noneTotal,
                         double(noneAccepted) / noneTotal);
+            if (set[0] == '1') {
+                floors.noneAccepted = double(noneAccepted) / noneTotal;
+            }
         }
     }
     std::printf("\nworst class recall over all sets: %.3f\n", worstRecall);
+    std::printf("as drawn and lines-dev: worst class recall %.3f, none accepted %.3f\n",
+                floors.worstRecall, floors.noneAccepted);
+    return floors;
 }
 
 template <std::size_t N>
@@ -164,6 +185,8 @@ int main(int argc, char** argv) {
     strokefile::TrainingSettings settings;
     bool dumpFeatures = false;
     bool explain = false;
+    double requiredRecall = 0;
+    double allowedNone = 1;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -174,7 +197,12 @@ int main(int argc, char** argv) {
             settings.closedMargin = value();
         else if (arg == "--open-margin")
             settings.openMargin = value();
-        else if (arg == "--pooled")
+        else if (arg == "--open-rotation") {
+            const double r = value();
+            settings.openRotations = {-r, r};
+            if (r == 0)
+                settings.openRotations.clear();
+        } else if (arg == "--pooled")
             settings.pooledRejects = value() != 0;
         else if (arg == "--near-closed")
             settings.nearClosedFactor = value();
@@ -188,6 +216,10 @@ int main(int argc, char** argv) {
             dumpFeatures = true;
         else if (arg == "--explain")
             explain = true;
+        else if (arg == "--require-recall")
+            requiredRecall = value();
+        else if (arg == "--allow-none")
+            allowedNone = value();
         else
             files.push_back(arg);
     }
@@ -276,6 +308,11 @@ int main(int argc, char** argv) {
                   strokefile::reversedStroke(s.points));
         }
     }
-    printResults(results);
+    const Floors floors = printResults(results);
+    if (floors.worstRecall < requiredRecall || floors.noneAccepted > allowedNone) {
+        std::printf("below the floors: recall %.3f required, none accepted %.3f allowed\n",
+                    requiredRecall, allowedNone);
+        return 1;
+    }
     return 0;
 }

@@ -18,6 +18,22 @@ using gestures::GaussianClass;
 using gestures::RecogniserModel;
 using gestures::StrokeKind;
 
+// The gap that decides whether a stroke is closed, as the recogniser measures it; nothing when
+// its ends are too far apart to be a candidate at all.
+std::optional<double> whitenedGap(const gestures::ResampledStroke& resampled) {
+    const std::span<const gestures::Vec2> points = resampled.points;
+    const gestures::Closure closure = gestures::findClosure(points, resampled.spacing());
+    if (closure.gap > gestures::kClosedCandidateGap) {
+        return std::nullopt;
+    }
+    const auto f = gestures::closedShapeFeatures(
+        points.subspan(closure.begin, closure.end - closure.begin + 1));
+    if (!f) {
+        return std::nullopt;
+    }
+    return (*f)[gestures::kClosedGapFeature];
+}
+
 double quantile(std::vector<double> values, double q) {
     if (values.empty()) {
         return 0;
@@ -177,7 +193,7 @@ gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
         if (!resampled) {
             return std::nullopt;
         }
-        return gestures::measureLine(resampled->points);
+        return gestures::measureLine(resampled->points, resampled->spacing());
     };
     for (const LabelledStroke& s : lines) {
         for (const gestures::Stroke& copy : {s.points, reversedStroke(s.points)}) {
@@ -232,7 +248,9 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         for (gestures::Stroke& copy : closedShapeCopies(s.points)) {
             const auto resampled = gestures::resampleStroke(copy);
             if (resampled) {
-                gaps.push_back(gestures::findClosure(resampled->points).gap);
+                if (const auto gap = whitenedGap(*resampled)) {
+                    gaps.push_back(*gap);
+                }
             }
             closedCopies.push_back(std::move(copy));
             closedLabels.push_back(*s.expected);
@@ -258,27 +276,38 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         if (isClosedGesture(s.expected)) {
             continue;
         }
-        const auto resampled = gestures::resampleStroke(s.points);
-        if (!resampled || resampled->pathLength < model.minPathPixels ||
-            gestures::classifyLine(gestures::measureLine(resampled->points), model.line)) {
-            continue;
-        }
         const int label =
             s.expected ? int{*s.expected} : -2 - static_cast<int>(s.shape.value_or(0));
-        const std::span<const gestures::Vec2> points = resampled->points;
-        const gestures::Closure closure = gestures::findClosure(points);
-        if (label < 0 && closure.gap <= settings.nearClosedFactor * model.maxClosedGap) {
-            if (auto f = gestures::closedShapeFeatures(
-                    points.subspan(closure.begin, closure.end - closure.begin + 1), closure.gap)) {
+        std::vector<gestures::Stroke> copies{s.points};
+        if (label >= 0) {
+            for (const double degrees : settings.openRotations) {
+                copies.push_back(rotatedStroke(s.points, degrees));
+            }
+        }
+        for (const gestures::Stroke& copy : copies) {
+            const auto resampled = gestures::resampleStroke(copy);
+            if (!resampled || resampled->pathLength < model.minPathPixels ||
+                gestures::classifyLine(
+                    gestures::measureLine(resampled->points, resampled->spacing()), model.line)) {
+                continue;
+            }
+            const std::span<const gestures::Vec2> points = resampled->points;
+            const std::optional<double> gap = whitenedGap(*resampled);
+            if (label < 0 && gap && *gap <= settings.nearClosedFactor * model.maxClosedGap) {
+                const gestures::Closure closure =
+                    gestures::findClosure(points, resampled->spacing());
+                const auto f = gestures::closedShapeFeatures(
+                    points.subspan(closure.begin, closure.end - closure.begin + 1));
                 closedByLabel[label].push_back(*f);
                 closedRejects.push_back(*f);
             }
-        }
-        if (closure.gap > model.maxClosedGap / settings.nearClosedFactor) {
-            const gestures::OpenFeatures f = gestures::openStrokeFeatures(points);
-            openByLabel[label].push_back(f);
-            if (label < 0) {
-                openRejects.push_back(f);
+            if (!gap || *gap > model.maxClosedGap / settings.nearClosedFactor) {
+                const gestures::OpenFeatures f =
+                    gestures::openStrokeFeatures(points, resampled->spacing());
+                openByLabel[label].push_back(f);
+                if (label < 0) {
+                    openRejects.push_back(f);
+                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "gestures/recogniser_model.h"
 #include "tools/dev_data.h"
@@ -17,12 +18,15 @@ struct TrainingSettings {
     double keptQuantile = 0.99;
     double lineSpreadMargin = 1.3;
     double straightnessMargin = 0.03;
-    double gapMargin = 1.6;
+    double gapMargin = 1.5;
     double closedMargin = 4.0;
     double openMargin = 3.0;
     // Rejected strokes whose closure gap is within this factor of the limit train both the
     // closed and the open models.
-    double nearClosedFactor = 1.0;
+    double nearClosedFactor = 1.3;
+    // Rotated copies of the open gestures (the check) trained on as well: people tilt a check
+    // more than four people show.
+    std::vector<double> openRotations = {-20.0, 20.0};
     // Whether one more model pools all rejected shapes.
     bool pooledRejects = false;
     // Share of a class's covariance pulled towards its diagonal, so that a few dozen examples

@@ -14,6 +14,7 @@ import ctypes
 import ctypes.util
 import math
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -88,18 +89,31 @@ def wait_for(what, probe, timeout=10.0):
 
 
 def start_xserver():
-    """Starts Xvfb on a display number it picks itself; returns (process, ':N')."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
+    """Starts Xvfb on a free display; returns (process, ':N').
+
+    The number is picked at random far above the usual ones: X servers of other tests that stop
+    on a low number while ours starts there can remove our socket on their way out.
+    """
+    rng = random.Random()
+    for _ in range(20):
+        number = rng.randrange(200, 1000)
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                                 "1280x800x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            ready = pipe.readline().strip()  # written once the server takes connections
+        display = f":{number}"
+        env = dict(os.environ, DISPLAY=display)
+        if ready == str(number) and subprocess.run(["xdotool", "getmouselocation"], env=env,
+                                                   capture_output=True).returncode == 0:
+            return xvfb, display
         xvfb.kill()
-        raise Failure("Xvfb did not start")
-    return xvfb, ":" + number
+        xvfb.wait()
+    raise Failure("could not start Xvfb on a free display")
 
 
 def screenshot(env):
@@ -191,7 +205,11 @@ def main():
               "; scripts/install-deps.sh installs them", file=sys.stderr)
         return 1
 
-    xvfb, display = start_xserver()
+    try:
+        xvfb, display = start_xserver()
+    except Failure as failure:
+        print(f"e2e: FAILED: {failure}", file=sys.stderr)
+        return 1
     runtime = tempfile.mkdtemp(prefix="gesturescope-e2e-")
     os.chmod(runtime, 0o700)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)

@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""End to end with multi-touch from outside the process, as a touch table sends it.
+
+The real program runs in its own X server with Qt's TUIO touch plugin listening on a free UDP
+port of this machine. This script plays the touch table: it sends TUIO 1.1 /tuio/2Dcur frames
+(OSC bundles of source, alive, set and fseq messages; positions are fractions of the focused
+window) for a zoom, a rotation, a pan, a two-finger tap, a press-and-tap and a one-finger
+circle. After each gesture the window's colour is read from a screenshot; at the end the log is
+read through the clipboard and compared line by line.
+
+Usage: touch_e2e_test.py PATH-TO-gesturescope
+"""
+
+import math
+import os
+import shutil
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_test as e2e  # noqa: E402  (X server, screenshot and window helpers)
+
+WINDOW = (792, 476)  # the window's client size; TUIO positions are fractions of it
+PANEL = e2e.PANEL
+MEMO = e2e.MEMO
+TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "import": "imagemagick"}
+FRAME_SECONDS = 0.015  # a touch table sends 30 to 100 frames a second
+
+
+# --- OSC 1.0 encoding, the little TUIO needs: int32, float32 and string arguments in bundles.
+
+def osc_string(text):
+    data = text.encode() + b"\0"
+    return data + b"\0" * (-len(data) % 4)
+
+
+def osc_message(address, *arguments):
+    tags, payload = ",", b""
+    for value in arguments:
+        if isinstance(value, int):
+            tags += "i"
+            payload += struct.pack(">i", value)
+        elif isinstance(value, float):
+            tags += "f"
+            payload += struct.pack(">f", value)
+        else:
+            tags += "s"
+            payload += osc_string(value)
+    return osc_string(address) + osc_string(tags) + payload
+
+
+def osc_bundle(messages):
+    immediately = struct.pack(">Q", 1)  # the OSC time tag that means "now"
+    return osc_string("#bundle") + immediately + b"".join(
+        struct.pack(">i", len(m)) + m for m in messages)
+
+
+class TouchTable:
+    """Sends one TUIO frame per call: every finger that is down, by session id."""
+
+    def __init__(self, port):
+        self.address = ("127.0.0.1", port)
+        self.socket = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.frame_number = 0
+        self.next_session = 1
+
+    def new_sessions(self, count):
+        first = self.next_session
+        self.next_session += count
+        return list(range(first, first + count))
+
+    def frame(self, fingers):
+        """fingers: {session id: (x, y)} in the window's client pixels; a session missing
+        from the frame has lifted."""
+        self.frame_number += 1
+        messages = [osc_message("/tuio/2Dcur", "source", "gesturescope-e2e@127.0.0.1"),
+                    osc_message("/tuio/2Dcur", "alive", *sorted(fingers))]
+        for session, (x, y) in sorted(fingers.items()):
+            messages.append(osc_message("/tuio/2Dcur", "set", session, x / WINDOW[0],
+                                        y / WINDOW[1], 0.0, 0.0, 0.0))
+        messages.append(osc_message("/tuio/2Dcur", "fseq", self.frame_number))
+        self.socket.sendto(osc_bundle(messages), self.address)
+        time.sleep(FRAME_SECONDS)
+
+
+def in_window(point):
+    return (PANEL[0] + point[0], PANEL[1] + point[1])
+
+
+def two_finger_path(centre_from, centre_to, distance_from, distance_to, turn_degrees,
+                    steps=24):
+    """Two fingers symmetric about a travelling centre, in Panel1's client coordinates;
+    positive turns are counter-clockwise as the user sees the screen."""
+    path = []
+    for k in range(steps + 1):
+        f = k / steps
+        half = (distance_from + (distance_to - distance_from) * f) / 2
+        angle = math.radians(turn_degrees) * f
+        dx, dy = round(half * math.cos(angle)), round(-half * math.sin(angle))
+        cx = round(centre_from[0] + (centre_to[0] - centre_from[0]) * f)
+        cy = round(centre_from[1] + (centre_to[1] - centre_from[1]) * f)
+        path.append(((cx - dx, cy - dy), (cx + dx, cy + dy)))
+    return path
+
+
+def play_two_fingers(table, path):
+    a, b = table.new_sessions(2)
+    for first, second in path:
+        table.frame({a: in_window(first), b: in_window(second)})
+    table.frame({})
+
+
+def two_finger_tap(table, first, second):
+    a, b = table.new_sessions(2)
+    table.frame({a: in_window(first), b: in_window(second)})
+    time.sleep(0.05)
+    table.frame({})
+
+
+def press_and_tap(table, held, tapped):
+    a, b = table.new_sessions(2)
+    table.frame({a: in_window(held)})
+    time.sleep(0.2)
+    table.frame({a: in_window(held), b: in_window(tapped)})
+    time.sleep(0.05)
+    table.frame({a: in_window(held)})
+    time.sleep(0.03)
+    table.frame({})
+
+
+def one_finger(table, points):
+    (a,) = table.new_sessions(1)
+    for point in points:
+        table.frame({a: in_window(point)})
+    table.frame({})
+
+
+def free_udp_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def lines_of(name, number, location, angle="0"):
+    return [f"{name} Gesture ID = {number}",
+            f"x = {location[0]}   y = {location[1]}   angle = {angle}", " "]
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    program = sys.argv[1]
+    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
+               if shutil.which(tool) is None]
+    if missing:
+        print("touch e2e: missing tools: " + ", ".join(missing), file=sys.stderr)
+        return 1
+
+    port = free_udp_port()
+    try:
+        xvfb, display = e2e.start_xserver()
+    except e2e.Failure as failure:
+        print(f"touch e2e: FAILED: {failure}", file=sys.stderr)
+        return 1
+    runtime = tempfile.mkdtemp(prefix="gesturescope-touch-e2e-")
+    os.chmod(runtime, 0o700)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
+               QT_QPA_GENERIC_PLUGINS=f"tuiotouch:udp={port}")
+    env.pop("QT_TUIOTOUCH_DELIVER_WITHOUT_FOCUS", None)
+    app = None
+    try:
+        app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True)
+
+        def find_window():
+            if app.poll() is not None:
+                raise e2e.Failure(f"the program ended with {app.returncode} early")
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                                   env=env, capture_output=True, text=True, timeout=10)
+            return found.stdout.split()[:1]
+
+        window = int(e2e.wait_for("the window", find_window)[0])
+        geometry = dict(line.split("=", 1) for line in
+                        e2e.run(env, "xdotool", "getwindowgeometry", "--shell",
+                                str(window)).split())
+        left, top = int(geometry["X"]), int(geometry["Y"])
+        if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != WINDOW:
+            raise e2e.Failure(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}")
+        e2e.wait_for("the window to be drawn", lambda: e2e.pixel(
+            e2e.screenshot(env), left + PANEL[0] + 10, top + PANEL[1] + 10) == e2e.SILVER)
+        # The plugin hands its frames to the focused window; with no window manager the
+        # focus is set directly.
+        e2e.run(env, "xdotool", "windowfocus", "--sync", str(window))
+        time.sleep(0.3)
+
+        table = TouchTable(port)
+        centre = (264, 216)
+        gestures = [
+            ("zoom", lambda: play_two_fingers(table, two_finger_path(centre, centre, 80, 240, 0)),
+             (0x00, 0x00, 0xFF), lines_of("igZoom", 259, centre)),
+            ("rotation", lambda: play_two_fingers(
+                table, two_finger_path(centre, centre, 160, 160, 60)),
+             (0x80, 0x80, 0x80), lines_of("igRotate", 261, centre, angle=math.radians(60))),
+            ("pan", lambda: play_two_fingers(
+                table, two_finger_path(centre, (384, 216), 100, 100, 0)),
+             e2e.SILVER, lines_of("igPan", 260, (384, 216))),
+            ("two-finger tap", lambda: two_finger_tap(table, (200, 200), (290, 170)),
+             (0x80, 0x00, 0x00), lines_of("igTwoFingerTap", 262, (245, 185))),
+            ("press-and-tap", lambda: press_and_tap(table, (200, 200), (290, 170)),
+             (0x80, 0x80, 0x00), lines_of("igPressAndTap", 263, (200, 200))),
+            ("one-finger circle", lambda: one_finger(table, e2e.circle(264, 216, 120)),
+             (0x00, 0x80, 0x00), lines_of("sgiCircle", 27, (384, 216))),
+        ]
+
+        expected = []
+        for name, play, colour, lines in gestures:
+            play()
+            try:
+                shot = e2e.wait_for(f"the colour of the {name}", lambda: (
+                    lambda s: s if e2e.pixel(s, left + 5, top + 5) == colour else None)(
+                        e2e.screenshot(env)), timeout=5)
+            except e2e.Failure:
+                seen = e2e.pixel(e2e.screenshot(env), left + 5, top + 5)
+                raise e2e.Failure(f"after the {name} the window is {seen}, not {colour}") \
+                    from None
+            if e2e.pixel(shot, left + PANEL[0] + 10, top + PANEL[1] + 10) != e2e.SILVER:
+                raise e2e.Failure(f"after the {name} the panel is no longer silver")
+            print(f"touch e2e: {name} -> colour {colour} ok")
+            expected += lines
+
+        # Read the log as a user would.
+        e2e.run(env, "xdotool", "mousemove", str(left + MEMO[0] + MEMO[2] // 2),
+                str(top + MEMO[1] + MEMO[3] // 2), "click", "1")
+        time.sleep(0.2)
+        e2e.run(env, "xdotool", "key", "ctrl+a", "key", "ctrl+c")
+        text = e2e.wait_for("the clipboard", lambda: subprocess.run(
+            ["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
+            text=True, timeout=5).stdout)
+        check_log(text.split("\n"), expected)
+        print(f"touch e2e: log has the {len(expected)} expected lines")
+
+        e2e.send_delete_window(display, window)
+        try:
+            code = app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise e2e.Failure("the program did not end after WM_DELETE_WINDOW") from None
+        if code != 0:
+            raise e2e.Failure(f"exit code {code}, not 0")
+        return 0
+    except e2e.Failure as failure:
+        print(f"touch e2e: FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        if app is not None and app.poll() is None:
+            app.kill()
+        if app is not None:
+            output = app.communicate()[0]
+            if output.strip():
+                print("program output:\n" + output)
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def check_log(lines, expected):
+    """Every line as expected, except that a rotation's angle may differ by 2 degrees."""
+    problems = []
+    for i in range(max(len(lines), len(expected))):
+        got = lines[i] if i < len(lines) else None
+        want = expected[i] if i < len(expected) else None
+        if got != want and not (got is not None and want is not None and
+                                same_angle_line(got, want)):
+            problems.append(f"line {i + 1}: {got!r}, expected {want!r}")
+    if problems:
+        raise e2e.Failure("the log differs:\n  " + "\n  ".join(problems))
+
+
+def same_angle_line(got, want):
+    """Both say the same but for a non-zero angle, which is within 2 degrees."""
+    head, _, angle_text = want.rpartition("angle = ")
+    got_head, _, got_angle = got.rpartition("angle = ")
+    if got_head != head:
+        return False
+    try:
+        expected_angle = float(angle_text)
+        angle = float(got_angle.replace(",", "."))
+    except ValueError:
+        return False
+    return expected_angle != 0 and abs(angle - expected_angle) <= math.radians(2)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// gesture-eval as a user runs it: one output line per stroke in input order, the registered
+// set from --gestures, and `FILE:LINE: what is wrong` with exit code 2 for a malformed line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct EvalRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class GestureEvalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("gesture_eval_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+
+    EvalRun run(const std::string& args) {
+        const std::string command = std::string(GS_GESTURE_EVAL) + " " + args + " >" +
+                                    (dir / "out").string() + " 2>" + (dir / "err").string();
+        const int status = std::system(command.c_str());
+        EvalRun r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(dir / "out");
+        r.err = slurp(dir / "err");
+        return r;
+    }
+
+    // The first two fields of each output line.
+    static std::vector<std::string> answers(const std::string& out) {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            const auto second = line.find('\t', line.find('\t') + 1);
+            lines.push_back(line.substr(0, second));
+        }
+        return lines;
+    }
+
+    fs::path dir;
+};
+
+constexpr const char* kCircle =
+    "sgiCircle 300,200 271,204 245,216 222,235 207,259 200,286 202,314 213,340 231,362 "
+    "255,378 283,387 312,388 340,381 364,366 383,345 395,319 400,291 396,263 385,237 367,216 "
+    "343,203 316,199 300,200";
+constexpr const char* kRightLine = "sgiRight 100,100 150,102 200,101 250,103 300,102";
+
+TEST_F(GestureEvalTest, printsOneTabSeparatedLinePerStrokeInInputOrder) {
+    const fs::path a = write(
+        "a.strokes", std::string("# two strokes\n") + kCircle + "\r\n\n" + kRightLine + "\r\n");
+    const fs::path b = write("b.strokes", "none 5,5 6,5\n");
+    const EvalRun r = run(a.string() + " " + b.string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(answers(r.out), (std::vector<std::string>{"sgiCircle\tsgiCircle",
+                                                        "sgiRight\tsgiRight", "none\tnone"}));
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string micros = line.substr(line.rfind('\t') + 1);
+        EXPECT_FALSE(micros.empty());
+        EXPECT_EQ(micros.find_first_not_of("0123456789."), std::string::npos) << line;
+    }
+    EXPECT_NE(r.err.find("strokes 3"), std::string::npos) << r.err;
+}
+
+TEST_F(GestureEvalTest, answersOnlyTheGesturesGiven) {
+    const fs::path a = write("a.strokes", std::string(kCircle) + "\n" + kRightLine + "\n");
+    const EvalRun r = run("--gestures sgiSquare,sgiRight " + a.string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(answers(r.out), (std::vector<std::string>{"sgiCircle\tnone", "sgiRight\tsgiRight"}));
+}
+
+struct BadFileCase {
+    std::string name;
+    std::string text;
+    std::string message;  // after "FILE:"
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GestureEvalBadFileTest : public GestureEvalTest,
+                               public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(GestureEvalBadFileTest, stopsWithFileLineAndExitCode2) {
+    const fs::path good = write("good.strokes", std::string(kRightLine) + "\n");
+    const fs::path bad = write("bad.strokes", GetParam().text);
+    const EvalRun r = run(good.string() + " " + bad.string());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, bad.string() + ":" + GetParam().message + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, GestureEvalBadFileTest,
+    ::testing::Values(BadFileCase{"nan", "sgiUp 1,2 nan,3\n",
+                                  "1: point 'nan,3': not a finite decimal number: 'nan'"},
+                      BadFileCase{"out_of_range_on_line_3", "# c\n\nsgiUp 1,2 1,99999999999\n",
+                                  "3: point '1,99999999999': number out of range: '99999999999'"},
+                      BadFileCase{"wrong_field_count", "sgiUp 1,2,3,4\n",
+                                  "1: point '1,2,3,4' has more than 3 fields"},
+                      BadFileCase{"unknown_label", "sgiLeft 1,2 3,4\r\nsgiBlob 1,2\r\n",
+                                  "2: unknown label 'sgiBlob'"},
+                      BadFileCase{"label_without_points", "none\n",
+                                  "1: label 'none' has no points"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(GestureEvalTest, refusesAnUnknownGestureIdentifierAndMissingArguments) {
+    const fs::path a = write("a.strokes", std::string(kRightLine) + "\n");
+    EXPECT_EQ(run("--gestures sgiRight,sgiNope " + a.string()).exitCode, 2);
+    EXPECT_EQ(run("").exitCode, 2);
+    const EvalRun missing = run((dir / "missing.strokes").string());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("missing.strokes: cannot open"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+// Properties of the stroke recogniser that hold whatever its model: closed shapes keep their
+// answer when scaled, moved, resampled, started elsewhere or drawn the other way round; lines
+// are told apart by direction; noise, degenerate input and unregistered gestures give nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "gestures/stroke_recogniser.h"
+#include "tests/gestures/synthetic_strokes.h"
+#include "tools/stroke_file.h"
+#include "tools/stroke_transforms.h"
+
+namespace {
+
+using gestures::GestureId;
+using gestures::Stroke;
+using namespace testing_strokes;
+
+constexpr GestureId kMainWindow[] = {
+    gestures::sgiLeft,     gestures::sgiRight,  gestures::sgiUp,    gestures::sgiDown,
+    gestures::sgiTriangle, gestures::sgiSquare, gestures::sgiCheck, gestures::sgiCircle,
+};
+
+std::string nameOf(std::optional<GestureId> id) {
+    return id ? std::string(gestures::standardIdentifier(*id).value_or("?")) : "none";
+}
+
+std::optional<GestureId> recognise(const Stroke& s) {
+    return gestures::recogniseStroke(s, kMainWindow);
+}
+
+struct Fixture {
+    std::string name;
+    GestureId expected;
+    Stroke stroke;
+};
+
+// Shapes made in code, plus the human strokes of tests/gestures/data.
+std::vector<Fixture> fixtures() {
+    std::vector<Fixture> out = {
+        {"circle", gestures::sgiCircle, ellipseStroke(300, 300, 100, 100, 60)},
+        {"wide_ellipse", gestures::sgiCircle, ellipseStroke(300, 300, 160, 70, 60)},
+        {"square", gestures::sgiSquare,
+         polygonStroke({200, 200, 200, 400, 400, 400, 400, 200}, 15)},
+        {"wide_rectangle", gestures::sgiSquare,
+         polygonStroke({100, 200, 100, 320, 400, 320, 400, 200}, 15)},
+        {"triangle", gestures::sgiTriangle, polygonStroke({300, 100, 180, 320, 420, 320}, 20)},
+    };
+    const strokefile::StrokeFile file =
+        strokefile::readStrokeFile(std::string(GS_FIXTURE_DIR) + "/human_gestures.strokes");
+    EXPECT_EQ(file.error, "");
+    for (const strokefile::StrokeRecord& r : file.strokes) {
+        out.push_back({"human_line" + std::to_string(r.line) + "_" + nameOf(r.expected),
+                       *r.expected, r.points});
+    }
+    return out;
+}
+
+// Test names carry the fixture's name; the stroke itself is too long to print.
+void PrintTo(const Fixture& f, std::ostream* os) {
+    *os << f.name;
+}
+
+bool isClosedShape(GestureId id) {
+    return id == gestures::sgiCircle || id == gestures::sgiSquare || id == gestures::sgiTriangle;
+}
+
+Stroke translated(const Stroke& s, double dx, double dy) {
+    Stroke out = s;
+    for (auto& p : out) {
+        p.x += dx;
+        p.y += dy;
+    }
+    return out;
+}
+
+// Two more points between each pair: the same path sampled three times as densely.
+Stroke densified(const Stroke& s) {
+    Stroke out;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const double u = k / 3.0;
+            out.push_back(
+                {s[i].x + (s[i + 1].x - s[i].x) * u, s[i].y + (s[i + 1].y - s[i].y) * u, s[i].t});
+        }
+    }
+    out.push_back(s.back());
+    return out;
+}
+
+// Every second point, keeping the last.
+Stroke thinned(const Stroke& s) {
+    Stroke out;
+    for (std::size_t i = 0; i < s.size(); i += 2) {
+        out.push_back(s[i]);
+    }
+    if (out.back() != s.back()) {
+        out.push_back(s.back());
+    }
+    return out;
+}
+
+struct Transform {
+    std::string name;
+    std::function<Stroke(const Stroke&)> apply;
+    bool closedOnly;
+};
+
+const std::vector<Transform>& transforms() {
+    static const std::vector<Transform> table = {
+        {"scaled_down", [](const Stroke& s) { return strokefile::scaledStroke(s, 0.5, 0.5); },
+         false},
+        {"scaled_up", [](const Stroke& s) { return strokefile::scaledStroke(s, 3, 3); }, false},
+        {"translated", [](const Stroke& s) { return translated(s, 5000, -3000); }, false},
+        {"near_int_limits",
+         [](const Stroke& s) { return translated(s, 2147482000.0, -2147482000.0); }, false},
+        {"densified", densified, false},
+        {"thinned", thinned, false},
+        {"rotated_10", [](const Stroke& s) { return strokefile::rotatedStroke(s, 10); }, false},
+        {"rotated_minus_10", [](const Stroke& s) { return strokefile::rotatedStroke(s, -10); },
+         false},
+        {"reversed", strokefile::reversedStroke, true},
+        {"started_a_third_round",
+         [](const Stroke& s) { return strokefile::startShiftedStroke(s, 1.0 / 3); }, true},
+        {"started_two_thirds_round_reversed",
+         [](const Stroke& s) {
+             return strokefile::reversedStroke(strokefile::startShiftedStroke(s, 2.0 / 3));
+         },
+         true},
+        {"squeezed", [](const Stroke& s) { return strokefile::scaledStroke(s, 0.6, 1); }, true},
+        {"stretched", [](const Stroke& s) { return strokefile::scaledStroke(s, 1, 0.6); }, true},
+    };
+    return table;
+}
+
+class ShapeFixtureTest : public ::testing::TestWithParam<Fixture> {};
+
+TEST_P(ShapeFixtureTest, isRecognisedAsDrawn) {
+    EXPECT_EQ(nameOf(recognise(GetParam().stroke)), nameOf(GetParam().expected));
+}
+
+TEST_P(ShapeFixtureTest, keepsItsAnswerUnderEveryTransform) {
+    const Fixture& f = GetParam();
+    for (const Transform& t : transforms()) {
+        if (t.closedOnly && !isClosedShape(f.expected)) {
+            continue;
+        }
+        EXPECT_EQ(nameOf(recognise(t.apply(f.stroke))), nameOf(f.expected)) << t.name;
+    }
+}
+
+TEST_P(ShapeFixtureTest, isNothingWhenItsGestureIsNotRegistered) {
+    const Fixture& f = GetParam();
+    std::vector<GestureId> others;
+    for (const GestureId id : kMainWindow) {
+        if (id != f.expected) {
+            others.push_back(id);
+        }
+    }
+    EXPECT_EQ(gestures::recogniseStroke(f.stroke, others), std::nullopt);
+    EXPECT_EQ(gestures::recogniseStroke(f.stroke, {}), std::nullopt);
+    const GestureId onlyIt[] = {f.expected};
+    EXPECT_EQ(nameOf(gestures::recogniseStroke(f.stroke, onlyIt)), nameOf(f.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeFixtureTest, ::testing::ValuesIn(fixtures()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CheckMarkTest, drawnBackwardsIsNoCheck) {
+    for (const Fixture& f : fixtures()) {
+        if (f.expected == gestures::sgiCheck) {
+            EXPECT_NE(recognise(strokefile::reversedStroke(f.stroke)), gestures::sgiCheck)
+                << f.name;
+        }
+    }
+}
+
+struct LineCase {
+    std::string name;
+    double degrees;
+    double bow;
+    double hook;
+    GestureId expected;
+    GestureId reversed;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineTest, goesTheWayItWasDrawnAndItsReverseTheOtherWay) {
+    const LineCase& c = GetParam();
+    const Stroke line = lineStroke(c.degrees, 220, c.bow, c.hook);
+    const auto forward = recognise(line);
+    const auto backward = recognise(strokefile::reversedStroke(line));
+    EXPECT_EQ(nameOf(forward), nameOf(c.expected));
+    EXPECT_EQ(nameOf(backward), nameOf(c.reversed));
+    EXPECT_NE(forward, backward);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineTest,
+    ::testing::Values(
+        LineCase{"right", 0, 0, 0, gestures::sgiRight, gestures::sgiLeft},
+        LineCase{"left", 180, 0, 0, gestures::sgiLeft, gestures::sgiRight},
+        LineCase{"down", 90, 0, 0, gestures::sgiDown, gestures::sgiUp},
+        LineCase{"up", -90, 0, 0, gestures::sgiUp, gestures::sgiDown},
+        LineCase{"right_14_degrees_off_bowed_hooked", 14, 0.03, 0.06, gestures::sgiRight,
+                 gestures::sgiLeft},
+        LineCase{"left_14_degrees_off_bowed_hooked", 194, -0.03, 0.06, gestures::sgiLeft,
+                 gestures::sgiRight},
+        LineCase{"up_14_degrees_off_bowed", -76, 0.03, 0, gestures::sgiUp, gestures::sgiDown},
+        LineCase{"down_14_degrees_off_hooked", 104, 0, 0.06, gestures::sgiDown, gestures::sgiUp}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DiagonalTest, isNoLine) {
+    for (const double degrees : {45.0, 135.0, -45.0, -135.0}) {
+        EXPECT_EQ(recognise(lineStroke(degrees, 220, 0, 0)), std::nullopt) << degrees;
+    }
+}
+
+TEST(NoiseTest, scribblesAreRejected) {
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        EXPECT_EQ(recognise(scribbleStroke(seed, 60)), std::nullopt) << seed;
+    }
+}
+
+struct DegenerateCase {
+    std::string name;
+    Stroke stroke;
+};
+
+void PrintTo(const DegenerateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DegenerateTest : public ::testing::TestWithParam<DegenerateCase> {};
+
+TEST_P(DegenerateTest, givesNothing) {
+    EXPECT_EQ(recognise(GetParam().stroke), std::nullopt);
+}
+
+Stroke circleWith(double x, double y) {
+    Stroke s = ellipseStroke(300, 300, 100, 100, 60);
+    s[30].x = x;
+    s[30].y = y;
+    return s;
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Degenerate, DegenerateTest,
+    ::testing::Values(DegenerateCase{"no_points", {}}, DegenerateCase{"one_point", {{10, 10, 0}}},
+                      DegenerateCase{"all_points_equal",
+                                     Stroke(50, gestures::StrokePoint{7, 7, 0})},
+                      DegenerateCase{"click_with_jitter", {{10, 10, 0}, {11, 10, 5}, {11, 12, 9}}},
+                      DegenerateCase{"too_short_a_line", lineStroke(0, 12, 0, 0)},
+                      DegenerateCase{"tiny_circle", ellipseStroke(50, 50, 3, 3, 30)},
+                      DegenerateCase{"nan_x", circleWith(kNaN, 300)},
+                      DegenerateCase{"nan_y", circleWith(300, kNaN)},
+                      DegenerateCase{"infinite_x", circleWith(kInf, 300)},
+                      DegenerateCase{"minus_infinite_y", circleWith(300, -kInf)},
+                      DegenerateCase{"beyond_any_screen", circleWith(1e300, -1e300)}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LongStrokeTest, aHundredThousandPointCircleIsACircle) {
+    const Stroke circle = ellipseStroke(300, 300, 100, 100, 100000);
+    EXPECT_EQ(nameOf(recognise(circle)), "sgiCircle");
+}
+
+TEST(RegisteredSetTest, numbersOutsideTheCatalogueChangeNothing) {
+    const Stroke circle = ellipseStroke(300, 300, 100, 100, 60);
+    const GestureId odd[] = {-5, 999, gestures::sgiCircle, gestures::sgiCircle, 511};
+    EXPECT_EQ(nameOf(gestures::recogniseStroke(circle, odd)), "sgiCircle");
+    const GestureId none[] = {-5, 999, gestures::igiZoom};
+    EXPECT_EQ(gestures::recogniseStroke(circle, none), std::nullopt);
+}
+
+}  // namespace
