@@ -3,6 +3,7 @@
 // one, the application receives no timer event and nothing is painted again, except Qt's own
 // text cursor blinking in the log when the log has focus.
 #include <QApplication>
+#include <QPointingDevice>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -63,7 +64,7 @@ bool within(const QObject* object, const QObject* ancestor) {
     return false;
 }
 
-enum class Before { RecognisedStroke, RejectedStroke, StrokeHeldStill };
+enum class Before { RecognisedStroke, RejectedStroke, StrokeHeldStill, FingerStroke, TwoFingerTap };
 
 }  // namespace
 
@@ -80,6 +81,7 @@ private:
     QWindow* window() const { return Form1->windowHandle(); }
 
     std::unique_ptr<TApplication> application_;
+    QPointingDevice* touchScreen_ = nullptr;
 };
 
 void IdleTest::init() {
@@ -90,6 +92,9 @@ void IdleTest::init() {
     QVERIFY(Form1 != nullptr);
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    if (touchScreen_ == nullptr) {
+        touchScreen_ = QTest::createTouchDevice();
+    }
 }
 
 void IdleTest::cleanup() {
@@ -107,6 +112,8 @@ void IdleTest::idleWindowReceivesNothing_data() {
         {"after a recognised stroke", Before::RecognisedStroke},
         {"after a rejected stroke", Before::RejectedStroke},
         {"with the button held still mid-stroke", Before::StrokeHeldStill},
+        {"after a finger stroke", Before::FingerStroke},
+        {"after a two-finger tap", Before::TwoFingerTap},
     };
     for (const auto& [name, before] : befores) {
         QTest::addRow("%s, focus nowhere", name) << before << false;
@@ -149,6 +156,23 @@ void IdleTest::idleWindowReceivesNothing() {
                 QTest::mouseMove(window(), circle[i], 5);
             }
             QTRY_VERIFY(Form1->Panel1->CurrentStroke().size() > 10);
+            break;
+        case Before::FingerStroke:
+            QTest::touchEvent(window(), touchScreen_).press(0, circle.front(), window());
+            for (qsizetype i = 1; i < circle.size(); ++i) {
+                QTest::touchEvent(window(), touchScreen_).move(0, circle[i], window());
+            }
+            QTest::touchEvent(window(), touchScreen_).release(0, circle.back(), window());
+            QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
+            break;
+        case Before::TwoFingerTap:
+            QTest::touchEvent(Form1->Panel1, touchScreen_)
+                .press(0, {200, 200})
+                .press(1, {290, 170});
+            QTest::touchEvent(Form1->Panel1, touchScreen_)
+                .release(0, {200, 200})
+                .release(1, {290, 170});
+            QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
             break;
     }
     // Let the repaints the stroke asked for happen before counting.
