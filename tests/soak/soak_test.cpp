@@ -225,9 +225,12 @@ private:
 
     // Every report the handler saw, in the order it came: the gesture's number, -1 for a call
     // that threw, -2 for an interactive event out of its begin..end order. A multi-touch
-    // gesture counts once, at its end.
+    // gesture counts once, at its end. Emptied at every checkpoint, so the test's own
+    // bookkeeping does not grow with the run and blur the memory comparison.
     std::vector<int> calls_;
     std::vector<int> expectedCalls_;
+    std::size_t reports_ = 0;
+    std::size_t thrown_ = 0;
     int strokeCalls_ = 0;
     int expectedStrokeCalls_ = 0;
     int openInteractive_ = 0;
@@ -371,6 +374,10 @@ void SoakTest::checkAndClearLog(int gesturesSoFar) {
                 .arg(expectedCount)));
     }
     QCOMPARE(shown_, expectedShown_);
+    reports_ += calls_.size();
+    thrown_ += static_cast<std::size_t>(std::count(calls_.begin(), calls_.end(), -1));
+    calls_ = {};
+    expectedCalls_ = {};
     Form1->Memo1->Lines->Clear();
     expectedLines_.clear();
     shown_.clear();
@@ -474,14 +481,12 @@ void SoakTest::manyGesturesInARow() {
     const Sample atEnd = sample();
 
     QCOMPARE(Form1->Color(), expectedColor_);
-    QVERIFY(!expectedCalls_.empty());
+    QVERIFY(reports_ > 0);
 
     std::printf(
         "soak: %d gestures (%zu reports, %zu of them thrown) in %.1f s: %.0f "
         "gestures/s\n",
-        count, calls_.size(),
-        static_cast<std::size_t>(std::count(calls_.begin(), calls_.end(), -1)), seconds,
-        count / seconds);
+        count, reports_, thrown_, seconds, count / seconds);
     if (!atBaseline) {
         std::printf("soak: fewer than %d gestures, no memory comparison\n", kCheckpoint);
         return;
