@@ -20,10 +20,13 @@ import time
 
 
 def start_xvfb():
+    # -noreset: by default the server resets whenever its last client leaves, and a program
+    # that connects during the reset fails to start; every xdotool poll is such a client.
     for display in range(120, 160):
         if os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
             continue
-        proc = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        proc = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-noreset"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             if os.path.exists(f"/tmp/.X11-unix/X{display}"):
@@ -93,6 +96,8 @@ def main():
     p_ms, p_kb = medians(results[args.program])
     b_ms, b_kb = medians(results[args.bare])
     print(f"runs each: {args.runs}")
+    for name, rows in (("program", results[args.program]), ("bare", results[args.bare])):
+        print(f"{name:8} start-up ms: " + " ".join(f"{r[0]:.0f}" for r in rows))
     print(f"program  start-up {p_ms:8.1f} ms   peak RSS {p_kb / 1024:7.1f} MiB")
     print(f"bare     start-up {b_ms:8.1f} ms   peak RSS {b_kb / 1024:7.1f} MiB")
     print(f"ratio    start-up {p_ms / b_ms:8.3f}      peak RSS {p_kb / b_kb:7.3f}")

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// The real main window, shown on the offscreen platform, for in-process benchmarks; and the
+// pieces they share: a mouse driver that goes through the window like real input, resident
+// memory, and percentiles of per-iteration times.
+#pragma once
+
+#include <unistd.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "app/unit1.h"
+#include "platform/tapplication.h"
+
+namespace bench {
+
+// Benchmarks run headless unless the caller chose a platform.
+inline void preferOffscreenPlatform() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+// Creates and shows Form1 as the program does, and destroys it again at the end. Messages go
+// to a counter, not to a modal box that would wait for a user.
+class Form1Session {
+public:
+    Form1Session() {
+        application_.Initialize();
+        application_.SetMessagePresenter([this](TMessageKind, const QString&) { ++messages_; });
+        Form1 = nullptr;
+        application_.CreateForm(Form1);
+        Form1->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!Form1->windowHandle()->isExposed()) {
+            if (waited.elapsed() > 5000) {
+                throw std::runtime_error("Form1 was never exposed");
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        QCoreApplication::processEvents();
+    }
+    ~Form1Session() { Form1 = nullptr; }
+    Form1Session(const Form1Session&) = delete;
+    Form1Session& operator=(const Form1Session&) = delete;
+
+    [[nodiscard]] int messages() const { return messages_; }
+
+private:
+    TApplication application_;
+    int messages_ = 0;
+};
+
+// Mouse events sent to the window itself (not to the panel), so Qt's own routing finds the
+// widget under the pointer and keeps the button-down grab, as with a real mouse.
+class WindowMouse {
+public:
+    explicit WindowMouse(QWidget& window) : window_(window) {}
+
+    void press(QPoint at) { send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    void move(QPoint at) { send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+    void release(QPoint at) { send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+
+private:
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(at), QPointF(window_.mapToGlobal(at)), button,
+                          buttons, Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        timestamp_ += 8;  // a 125 Hz mouse
+        event.setTimestamp(timestamp_);
+        QCoreApplication::sendEvent(window_.windowHandle(), &event);
+    }
+
+    QWidget& window_;
+    quint64 timestamp_ = 1'000'000;
+};
+
+// Resident set size of this process in bytes.
+inline long residentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Nearest-rank percentile, p in 0..100.
+inline double percentile(std::vector<double> values, double p) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(
+        std::max(1.0, std::ceil(p / 100.0 * static_cast<double>(values.size()))));
+    return values[std::min(rank, values.size()) - 1];
+}
+
+}  // namespace bench
