@@ -206,6 +206,7 @@ class SoakTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void manyGesturesInARow();
 
 private:
@@ -265,6 +266,12 @@ void SoakTest::cleanup() {
     }
     application_.reset();
     Form1 = nullptr;
+}
+
+void SoakTest::cleanupTestCase() {
+    // QTest hands the device over to the test; it unregisters itself when deleted.
+    delete touchScreen_;
+    touchScreen_ = nullptr;
 }
 
 void SoakTest::draw(const QList<QPoint>& points, Pointer pointer) {
