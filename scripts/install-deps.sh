@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkgconf
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
-    fonts-dejavu-core python3
+    fonts-dejavu-core python3 time
 )
 
 missing=()

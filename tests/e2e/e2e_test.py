@@ -92,7 +92,9 @@ def start_xserver():
     """Starts Xvfb on a free display; returns (process, ':N').
 
     The number is picked at random far above the usual ones: X servers of other tests that stop
-    on a low number while ours starts there can remove our socket on their way out.
+    on a low number while ours starts there can remove our socket on their way out. -noreset:
+    without it the server resets each time its last client leaves (our readiness probe, every
+    xdotool call), and a program connecting during the reset is refused.
     """
     rng = random.Random()
     for _ in range(20):
@@ -101,7 +103,7 @@ def start_xserver():
             continue
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
-                                 "1280x800x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                                 "1280x800x24", "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
