@@ -7,6 +7,11 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "== format"
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+fi
+
 echo "== dev build"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$jobs"
