@@ -220,9 +220,29 @@ void TPanel::paintEvent(QPaintEvent* event) {
     if (points.size() < 2) {
         return;
     }
-    QPainterPath trail(QPointF(points.front().x, points.front().y));
-    for (const gestures::StrokePoint& p : points) {
-        trail.lineTo(p.x, p.y);
+    // Every move repaints only the new segment's rectangle; building the path from just the
+    // segments that reach the exposed area keeps each repaint cheap however long the stroke
+    // grows, where stroking the whole trail would make a slow drawing quadratic.
+    const QRectF exposed = QRectF(event->rect());
+    QPainterPath trail;
+    bool connected = false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPointF from(points[i - 1].x, points[i - 1].y);
+        const QPointF to(points[i].x, points[i].y);
+        const QRectF reach =
+            QRectF(from, to).normalized().adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth);
+        if (!exposed.intersects(reach)) {
+            connected = false;
+            continue;
+        }
+        if (!connected) {
+            trail.moveTo(from);
+            connected = true;
+        }
+        trail.lineTo(to);
+    }
+    if (trail.isEmpty()) {
+        return;
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kInkColor, kInkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -2,6 +2,7 @@
 // The real main window, driven with the mouse under the offscreen platform.
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -255,6 +256,17 @@ void Form1Test::inkTrailFollowsStrokeAndVanishes() {
         QTest::mouseMove(window(), stroke[i], 5);
     }
     QTRY_VERIFY(inkPixels(Form1->Panel1->grab().toImage()) > 300);
+    // What the screen shows was painted piece by piece as the pointer moved: both ends of the
+    // trail must be there, not only the newest segment.
+    const auto screenShowsInkAround = [&](QPoint at) {
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(window()->winId())
+                                  .toImage()
+                                  .copy(QRect(at - QPoint(6, 6), QSize(13, 13)));
+        return inkPixels(screen) > 0;
+    };
+    QTRY_VERIFY(screenShowsInkAround(stroke[1]));
+    QTRY_VERIFY(screenShowsInkAround(stroke[stroke.size() - 2]));
 
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, stroke.back(), 5);
     QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
