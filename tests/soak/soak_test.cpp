@@ -27,6 +27,7 @@
 #include "gestures/catalogue.h"
 #include "platform/exception.h"
 #include "platform/tapplication.h"
+#include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
 #include "tests/support/strokes.h"
 
@@ -35,7 +36,7 @@ namespace {
 const QPoint kPanelOrigin(24, 24);  // Panel1's place in the window
 constexpr int kCheckpoint = 1000;   // gestures between log checks; also the memory baseline
 constexpr int kThrowEvery = 37;     // every 37th stroke gesture's handler throws
-constexpr double kDegree = std::numbers::pi / 180;
+using fingers::kDegree;
 
 struct Expected {
     QString identifier;
@@ -105,29 +106,15 @@ const std::vector<TouchGesture>& touchGestures() {
     return gestures;
 }
 
-// Both fingers of one frame, in Panel1's client coordinates.
-struct FingerPair {
-    QPoint first;
-    QPoint second;
-};
+using fingers::FingerPair;
 
-// Two fingers symmetric about a centre that travels from `centreFrom` to `centreTo` while their
-// distance goes from `distanceFrom` to `distanceTo` and the line between them turns by
-// `turnDegrees` (counter-clockwise on screen for positive values).
+// Coarser than the widget tests' paths: the soak plays thousands of them.
+constexpr int kPathSteps = 12;
+
 std::vector<FingerPair> twoFingerPath(QPoint centreFrom, QPoint centreTo, double distanceFrom,
                                       double distanceTo, double turnDegrees) {
-    constexpr int kSteps = 12;
-    std::vector<FingerPair> path;
-    for (int k = 0; k <= kSteps; ++k) {
-        const double f = static_cast<double>(k) / kSteps;
-        const double half = (distanceFrom + (distanceTo - distanceFrom) * f) / 2;
-        const double angle = turnDegrees * kDegree * f;
-        const QPoint offset(static_cast<int>(std::lround(half * std::cos(angle))),
-                            static_cast<int>(std::lround(-half * std::sin(angle))));
-        const QPoint centre = centreFrom + (centreTo - centreFrom) * f;
-        path.push_back({centre - offset, centre + offset});
-    }
-    return path;
+    return fingers::twoFingerPath(centreFrom, centreTo, distanceFrom, distanceTo, turnDegrees,
+                                  kPathSteps);
 }
 
 // A log line as expected: the whole text, or a prefix followed by an angle in radians that
