@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tools/dev_data.h"
 
+#include <utility>
+
 namespace strokefile {
 
 std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
@@ -32,6 +34,24 @@ std::vector<LabelledStroke> labelSyntheticStrokes(const std::vector<StrokeRecord
         out.push_back(std::move(s));
     }
     return out;
+}
+
+std::optional<DevData> loadDevData(const std::string& humanPath, const std::string& linesPath,
+                                   std::string& error) {
+    const StrokeFile humanFile = readStrokeFile(humanPath);
+    const StrokeFile linesFile = readStrokeFile(linesPath);
+    for (const StrokeFile* file : {&humanFile, &linesFile}) {
+        if (!file->error.empty()) {
+            error = file->error;
+            return std::nullopt;
+        }
+    }
+    auto human = labelHumanStrokes(humanFile.strokes);
+    if (!human) {
+        error = humanPath + ": expected 5 people x 480 strokes";
+        return std::nullopt;
+    }
+    return DevData{std::move(*human), labelSyntheticStrokes(linesFile.strokes)};
 }
 
 }  // namespace strokefile

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,5 +57,16 @@ struct LabelledStroke {
 // Labels synthetic strokes, giving the i-th of n the fold i * 5 / n.
 [[nodiscard]] std::vector<LabelledStroke> labelSyntheticStrokes(
     const std::vector<StrokeRecord>& records);
+
+// Both development files, read and labelled.
+struct DevData {
+    std::vector<LabelledStroke> human;
+    std::vector<LabelledStroke> lines;
+};
+
+// Reads and labels the human and the synthetic line file; on failure nothing, with the reason
+// (`FILE:LINE: ...` for a malformed line) in `error`.
+[[nodiscard]] std::optional<DevData> loadDevData(const std::string& humanPath,
+                                                 const std::string& linesPath, std::string& error);
 
 }  // namespace strokefile

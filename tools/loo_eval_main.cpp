@@ -230,22 +230,16 @@ int main(int argc, char** argv) {
         std::cerr << "usage: loo-eval [options] HUMAN_FILE LINES_FILE\n";
         return 2;
     }
-    const strokefile::StrokeFile humanFile = strokefile::readStrokeFile(files[0]);
-    const strokefile::StrokeFile linesFile = strokefile::readStrokeFile(files[1]);
-    for (const auto* f : {&humanFile, &linesFile}) {
-        if (!f->error.empty()) {
-            std::cerr << f->error << "\n";
-            return 2;
-        }
-    }
-    const auto human = strokefile::labelHumanStrokes(humanFile.strokes);
-    if (!human) {
-        std::cerr << files[0] << ": expected 5 people x 480 strokes\n";
+    std::string error;
+    const auto data = strokefile::loadDevData(files[0], files[1], error);
+    if (!data) {
+        std::cerr << error << "\n";
         return 2;
     }
-    const auto lines = strokefile::labelSyntheticStrokes(linesFile.strokes);
+    const std::vector<LabelledStroke>& human = data->human;
+    const std::vector<LabelledStroke>& lines = data->lines;
     if (dumpFeatures) {
-        dump(*human, lines);
+        dump(human, lines);
         return 0;
     }
 
@@ -253,7 +247,7 @@ int main(int argc, char** argv) {
     for (std::size_t person = 0; person < strokefile::kPeople; ++person) {
         std::vector<LabelledStroke> trainHuman;
         std::vector<LabelledStroke> trainLines;
-        for (const auto& s : *human) {
+        for (const auto& s : human) {
             if (s.person != person)
                 trainHuman.push_back(s);
         }
@@ -277,7 +271,7 @@ int main(int argc, char** argv) {
                 explainMiss(shown, model, nameOf(got));
             }
         };
-        for (const auto& s : *human) {
+        for (const auto& s : human) {
             if (s.person != person)
                 continue;
             const std::string row = s.expected
