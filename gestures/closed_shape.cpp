@@ -48,6 +48,25 @@ const Harmonics& harmonics() {
     return table;
 }
 
+// The sum of term(i) over the outline's points, in four independent running sums: one sum
+// makes every addition wait for the one before, and the outline's few dozen additions were
+// most of the time spent on a closed shape.
+template <typename Term>
+double outlineSum(Term term) {
+    static_assert(kOutlinePoints % 4 == 0);
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    double d = 0;
+    for (std::size_t i = 0; i < kOutlinePoints; i += 4) {
+        a += term(i);
+        b += term(i + 1);
+        c += term(i + 2);
+        d += term(i + 3);
+    }
+    return (a + b) + (c + d);
+}
+
 }  // namespace
 
 Closure findClosure(std::span<const Vec2> points, double spacing) {
@@ -132,62 +151,57 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
         const Vec2 d = loop[i] - centre;
         whitened[i] = {(c * d.x + s * d.y) * toMajor, (-s * d.x + c * d.y) * toMinor};
     }
-    std::array<double, 2 * kResampledPoints> segments;
-    double whitenedPath = 0;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        segments[i] = distance(whitened[i], whitened[i + 1]);
-        whitenedPath += segments[i];
+    // Path length from the first whitened point to each one, and last back to the first.
+    std::array<double, 2 * kResampledPoints + 1> walked;
+    walked[0] = 0;
+    double run = 0;
+    for (std::size_t i = 1; i < count; ++i) {
+        run += distance(whitened[i - 1], whitened[i]);
+        walked[i] = run;
     }
+    const double whitenedPath = run;
     if (!(whitenedPath > 0)) {
         return std::nullopt;
     }
-    segments[count - 1] = distance(whitened[count - 1], whitened[0]);
-    const double gap = segments[count - 1] / whitenedPath;
-    const double perimeter = whitenedPath + segments[count - 1];
+    const double closingGap = distance(whitened[count - 1], whitened[0]);
+    const double gap = closingGap / whitenedPath;
+    const double perimeter = whitenedPath + closingGap;
+    walked[count] = perimeter;
     std::array<Vec2, kOutlinePoints + 1> outline;
     resampleLoop(std::span<const Vec2>(whitened.data(), count),
-                 std::span<const double>(segments.data(), count), perimeter, outline);
+                 std::span<const double>(walked.data(), count + 1), outline);
 
-    Vec2 middle;
-    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
-        middle = middle + outline[i];
-    }
-    middle = middle * (1.0 / static_cast<double>(kOutlinePoints));
-    std::array<double, kOutlinePoints> radius{};
-    double radiusSum = 0;
+    const Vec2 middle = Vec2{outlineSum([&](std::size_t i) { return outline[i].x; }),
+                             outlineSum([&](std::size_t i) { return outline[i].y; })} *
+                        (1.0 / static_cast<double>(kOutlinePoints));
+    std::array<double, kOutlinePoints> radius;
     for (std::size_t i = 0; i < kOutlinePoints; ++i) {
         radius[i] = distance(outline[i], middle);
-        radiusSum += radius[i];
     }
-    const double meanRadius = radiusSum / static_cast<double>(kOutlinePoints);
+    const double meanRadius =
+        outlineSum([&](std::size_t i) { return radius[i]; }) / static_cast<double>(kOutlinePoints);
     if (!(meanRadius > 0)) {
         return std::nullopt;
     }
-    double radiusVariance = 0;
-    for (const double r : radius) {
-        radiusVariance += (r - meanRadius) * (r - meanRadius);
-    }
-    radiusVariance /= static_cast<double>(kOutlinePoints);
+    const double radiusVariance = outlineSum([&](std::size_t i) {
+                                      return (radius[i] - meanRadius) * (radius[i] - meanRadius);
+                                  }) /
+                                  static_cast<double>(kOutlinePoints);
 
     ClosedFeatures f{};
     f[0] = std::sqrt(radiusVariance) / meanRadius;
     const Harmonics& table = harmonics();
     for (std::size_t h = 0; h < Harmonics::kCount; ++h) {
-        double re = 0;
-        double im = 0;
-        for (std::size_t i = 0; i < kOutlinePoints; ++i) {
-            re += radius[i] * table.cosines[h][i];
-            im += radius[i] * table.sines[h][i];
-        }
+        const double re =
+            outlineSum([&](std::size_t i) { return radius[i] * table.cosines[h][i]; });
+        const double im = outlineSum([&](std::size_t i) { return radius[i] * table.sines[h][i]; });
         f[1 + h] =
             std::sqrt(re * re + im * im) / (meanRadius * static_cast<double>(kOutlinePoints));
     }
     // The perimeter is that of the whitened outline before resampling: the resampled polygon
-    // cuts corners by a hair, which the isoperimetric ratio does not need.
-    double area = 0;
-    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
-        area += cross(outline[i], outline[(i + 1) % kOutlinePoints]);
-    }
+    // cuts corners by a hair, which the isoperimetric ratio does not need. The outline's extra
+    // last point is its first again, which closes the polygon.
+    double area = outlineSum([&](std::size_t i) { return cross(outline[i], outline[i + 1]); });
     area *= 0.5;
     f[4] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
     f[kClosedGapFeature] = gap;

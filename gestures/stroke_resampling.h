@@ -29,18 +29,12 @@ struct ResampledStroke {
 };
 
 // Nothing when the stroke has fewer than two points, a non-finite coordinate, or no length.
-// One pass over the input, whatever its length.
+// Time linear in the stroke's length, and no allocation.
 [[nodiscard]] std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> stroke);
 
-// Evenly spaced points along the polyline `path`, closed back to its first point when `closed`.
-// `out` must hold at least two points; `path` must have a positive length.
-void resamplePolyline(std::span<const Vec2> path, bool closed, std::span<Vec2> out);
-
-// The same for a closed loop whose segment lengths are known: `segments[i]` runs from point i
-// to point i + 1, the last one back to the first; `total` is their sum.
-void resampleLoop(std::span<const Vec2> path, std::span<const double> segments, double total,
-                  std::span<Vec2> out);
-
-[[nodiscard]] double polylineLength(std::span<const Vec2> path);
+// Evenly spaced points around a closed loop, from its first point back to it: `walked[i]` is the
+// path length from point 0 to point i, and `walked[path.size()]` that of the whole loop, back to
+// the first point, which must be positive. `out` must hold at least two points.
+void resampleLoop(std::span<const Vec2> path, std::span<const double> walked, std::span<Vec2> out);
 
 }  // namespace gestures

@@ -44,16 +44,15 @@ inline double turnAngle(Vec2 u, Vec2 v) {
     constexpr double kQuarter = 0.78539816339744831;
     constexpr double kHalfPi = 1.5707963267948966;
     constexpr double kPi = 3.1415926535897931;
+    // Selects rather than branches: the signs of a person's jittery turns follow no pattern a
+    // branch predictor can learn.
     const bool steep = ay > ax;
-    const double z = steep ? ax / ay : ay / ax;
+    const double z = (steep ? ax : ay) / (steep ? ay : ax);
     double angle = z * (kQuarter + 0.273 * (1 - z));
-    if (steep) {
-        angle = kHalfPi - angle;
-    }
-    if (x < 0) {
-        angle = kPi - angle;
-    }
-    return y < 0 ? -angle : angle;
+    angle = steep ? kHalfPi - angle : angle;
+    angle = x < 0 ? kPi - angle : angle;
+    // Adding zero turns -0 into +0, so that only a turn with y < 0 counts as clockwise.
+    return std::copysign(angle, y + 0.0);
 }
 
 }  // namespace gestures

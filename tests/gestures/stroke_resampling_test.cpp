@@ -11,25 +11,31 @@ namespace {
 using gestures::resampleStroke;
 
 TEST(ResampleStrokeTest, spacesPointsEvenlyAlongAnUnevenlySampledPath) {
-    // An L: 300 pixels right in two uneven steps, then 100 down in many small ones.
-    gestures::Stroke s = {{1000, 500, 0}, {1010, 500, 0}, {1300, 500, 0}};
-    for (int i = 1; i <= 50; ++i) {
-        s.push_back({1300, 500 + 2.0 * i, 0});
-    }
-    const auto r = resampleStroke(s);
-    ASSERT_TRUE(r);
-    EXPECT_DOUBLE_EQ(r->pathLength, 400);
-    const double step = 400.0 / (gestures::kResampledPoints - 1);
-    EXPECT_EQ(r->points.front(), (gestures::Vec2{0, 0}));
-    EXPECT_NEAR(r->points.back().x, 300, 1e-9);
-    EXPECT_NEAR(r->points.back().y, 100, 1e-9);
-    for (std::size_t i = 1; i < r->points.size(); ++i) {
-        const gestures::Vec2 a = r->points[i - 1];
-        const gestures::Vec2 b = r->points[i];
-        // Along the path: straight-line gaps equal the step except across the corner.
-        const bool acrossCorner = a.x < 300 && b.y > 0;
-        if (!acrossCorner) {
-            EXPECT_NEAR(gestures::distance(a, b), step, 1e-6) << i;
+    // An L: 300 pixels right in two uneven steps, then 100 down in many small ones; short and
+    // long strokes take different paths through the resampler.
+    for (const int downSteps : {50, 5000}) {
+        SCOPED_TRACE(downSteps);
+        gestures::Stroke s = {{1000, 500, 0}, {1010, 500, 0}, {1300, 500, 0}};
+        for (int i = 1; i <= downSteps; ++i) {
+            s.push_back({1300, 500 + 100.0 * i / downSteps, 0});
+        }
+        const auto r = resampleStroke(s);
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->pathLength, 400, 1e-9);
+        const double step = 400.0 / (gestures::kResampledPoints - 1);
+        EXPECT_EQ(r->points.front(), (gestures::Vec2{0, 0}));
+        EXPECT_NEAR(r->points.back().x, 300, 1e-9);
+        EXPECT_NEAR(r->points.back().y, 100, 1e-9);
+        for (std::size_t i = 1; i < r->points.size(); ++i) {
+            const gestures::Vec2 a = r->points[i - 1];
+            const gestures::Vec2 b = r->points[i];
+            // Along the path: straight-line gaps equal the step except across the corner.
+            const bool acrossCorner = a.x < 300 && b.y > 0;
+            if (!acrossCorner) {
+                EXPECT_NEAR(gestures::distance(a, b), step, 1e-6) << i;
+            } else {
+                EXPECT_NEAR((300 - a.x) + b.y, step, 1e-6) << i;
+            }
         }
     }
 }
