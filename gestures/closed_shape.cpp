@@ -102,12 +102,10 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     // Turning along the drawn path, before any whitening: about one full turn for a closed
     // shape however it is drawn, less for a hook that merely comes back near its start.
     double turning = 0;
+    Vec2 centre = loop[0] + loop[1];
     for (std::size_t i = 2; i < loop.size(); ++i) {
         turning += turnAngle(loop[i - 1] - loop[i - 2], loop[i] - loop[i - 1]);
-    }
-    Vec2 centre;
-    for (const Vec2 p : loop) {
-        centre = centre + p;
+        centre = centre + loop[i];
     }
     centre = centre * (1.0 / static_cast<double>(loop.size()));
     double cxx = 0;
@@ -147,15 +145,18 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     // rectangle becomes a square and an ellipse a circle.
     std::array<Vec2, 2 * kResampledPoints> whitened;
     const std::size_t count = std::min(loop.size(), whitened.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 d = loop[i] - centre;
-        whitened[i] = {(c * d.x + s * d.y) * toMajor, (-s * d.x + c * d.y) * toMinor};
-    }
-    // Path length from the first whitened point to each one, and last back to the first.
+    auto whiten = [&](Vec2 p) {
+        const Vec2 d = p - centre;
+        return Vec2{(c * d.x + s * d.y) * toMajor, (-s * d.x + c * d.y) * toMinor};
+    };
+    // With the path length from the first whitened point to each one, and last back to the
+    // first.
     std::array<double, 2 * kResampledPoints + 1> walked;
+    whitened[0] = whiten(loop[0]);
     walked[0] = 0;
     double run = 0;
     for (std::size_t i = 1; i < count; ++i) {
+        whitened[i] = whiten(loop[i]);
         run += distance(whitened[i - 1], whitened[i]);
         walked[i] = run;
     }

@@ -22,8 +22,9 @@ LineFeatures measureLine(std::span<const Vec2> points, double spacing) {
         return f;
     }
     const double span = static_cast<double>(points.size() - 1);
-    const auto first = static_cast<std::size_t>(std::lround(kLeadShare * span));
-    const auto last = static_cast<std::size_t>(std::lround((1 - kTailShare) * span));
+    // Rounded to the nearest point; adding a half before truncating spares a library call.
+    const auto first = static_cast<std::size_t>(kLeadShare * span + 0.5);
+    const auto last = static_cast<std::size_t>((1 - kTailShare) * span + 0.5);
     const Vec2 start = points[first];
     const Vec2 chord = points[last] - start;
     const double chordLength = length(chord);

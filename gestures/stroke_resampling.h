@@ -18,7 +18,8 @@ inline constexpr std::size_t kResampledPoints = 24;
 struct ResampledStroke {
     // Relative to the stroke's first point, so that coordinates near the limits of int keep
     // their precision.
-    std::array<Vec2, kResampledPoints> points{};
+    // Every point is written by resampleStroke.
+    std::array<Vec2, kResampledPoints> points;
     // The length of the drawn path in pixels.
     double pathLength = 0;
 

@@ -7,8 +7,8 @@
 namespace gestures {
 
 struct Vec2 {
-    double x = 0;
-    double y = 0;
+    double x;
+    double y;
 
     friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
     friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
