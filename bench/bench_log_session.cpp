@@ -6,8 +6,8 @@
 //   BM_AppendGestureAndPaint/N  the three appends and the log's repaint that shows them.
 // The ratio N=300000 / N=300 is the figure of interest. After each timed append the three
 // lines are taken off again (untimed) so every iteration sees the same N.
-// BM_LogMemory/N fills an empty log with N lines and reports the growth of resident memory and
-// of the text per line.
+// BM_LogMemory/N fills an empty log with N lines and reports the growth of resident memory, of
+// the heap in use (mallinfo2) and of the text per line.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,9 +33,17 @@ void appendGesture() {
     }
 }
 
+// The event loop runs every hundred gestures. In the program it runs after each gesture; here
+// it keeps what the lines leave for it (a queued scroll bar update per line, the repaint) from
+// piling up through the whole fill, where it would be counted as the log's memory, without a
+// repaint per gesture making the fill take minutes.
 void fillLog(long lines) {
+    constexpr long kLinesBetweenEvents = 300;
     for (long i = 0; i < lines; ++i) {
         Form1->Memo1->Lines->Append(kGestureLines[static_cast<std::size_t>(i % 3)]);
+        if (i % kLinesBetweenEvents == kLinesBetweenEvents - 1) {
+            QCoreApplication::processEvents();
+        }
     }
     QCoreApplication::processEvents();
 }
@@ -89,17 +97,21 @@ void BM_LogMemory(benchmark::State& state) {
         state.PauseTiming();
         bench::Form1Session session;
         QCoreApplication::processEvents();
-        const long before = bench::residentBytes();
+        const long residentBefore = bench::residentBytes();
+        const long heapBefore = bench::heapBytes();
         state.ResumeTiming();
         fillLog(lines);
         state.PauseTiming();
-        const long after = bench::residentBytes();
+        const long residentAfter = bench::residentBytes();
+        const long heapAfter = bench::heapBytes();
         long textBytes = 0;
         for (long i = 0; i < lines; ++i) {
             // UTF-16 characters and the line break.
             textBytes += 2 * (kGestureLines[static_cast<std::size_t>(i % 3)].size() + 1);
         }
-        state.counters["rss_bytes_per_line"] = static_cast<double>(after - before) / lines;
+        state.counters["rss_bytes_per_line"] =
+            static_cast<double>(residentAfter - residentBefore) / lines;
+        state.counters["heap_bytes_per_line"] = static_cast<double>(heapAfter - heapBefore) / lines;
         state.counters["text_bytes_per_line"] = static_cast<double>(textBytes) / lines;
         state.ResumeTiming();
     }

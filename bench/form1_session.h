@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The real main window, shown on the offscreen platform, for in-process benchmarks; and the
 // pieces they share: a mouse driver that goes through the window like real input, resident
-// memory, and percentiles of per-iteration times.
+// and heap memory, and percentiles of per-iteration times.
 #pragma once
 
+#include <malloc.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,6 +93,13 @@ inline long residentBytes() {
         std::fclose(statm);
     }
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Bytes the heap has handed out and not taken back (small blocks and mmapped ones). Unlike the
+// resident size it counts a block from its allocation, touched or not, and drops it on free.
+inline long heapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
 }
 
 // Nearest-rank percentile, p in 0..100.

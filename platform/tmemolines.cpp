@@ -20,9 +20,16 @@ void TMemoLines::Append(const QString& line) {
     QScrollBar& bar = *edit_.verticalScrollBar();
     const bool followEnd = bar.value() == bar.maximum();
 
+    // The program's lines are not the user's edits, so they stay out of the undo history: the
+    // user's Ctrl+Z cannot take them away, and the history does not grow with every line of a
+    // long session. Switching the history off clears it, so what the user typed before this
+    // line can no longer be undone, as when a program writes into a native edit control.
+    QTextDocument& document = *edit_.document();
+    const bool undoWasEnabled = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+
     // A cursor of our own: the user's cursor and selection stay where they are, and nothing
     // but the new line is laid out again.
-    QTextDocument& document = *edit_.document();
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
@@ -31,6 +38,8 @@ void TMemoLines::Append(const QString& line) {
     }
     cursor.insertText(line);
     cursor.endEditBlock();
+
+    document.setUndoRedoEnabled(undoWasEnabled);
 
     if (followEnd) {
         bar.setValue(bar.maximum());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The memo's lines: appending, and where the view stays while lines arrive.
+// The memo's lines: appending, where the view stays while lines arrive, and what the user's
+// undo takes back.
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -18,6 +19,8 @@ private slots:
     void viewFollowsNewLinesWhenAtTheEnd();
     void viewStaysWhereTheUserScrolled();
     void appendLeavesTheUsersCursorAlone();
+    void undoTakesBackOnlyWhatTheUserTyped_data();
+    void undoTakesBackOnlyWhatTheUserTyped();
 
 private:
     TMemo& log() const { return *form_->findChild<TMemo*>(QStringLiteral("Log")); }
@@ -81,6 +84,42 @@ void TMemoTest::appendLeavesTheUsersCursorAlone() {
     log().Lines->Append(QStringLiteral("three"));
     QCOMPARE(log().textCursor().position(), 1);
     QCOMPARE(log().toPlainText(), QStringLiteral("one\ntwo\nthree"));
+}
+
+void TMemoTest::undoTakesBackOnlyWhatTheUserTyped_data() {
+    QTest::addColumn<QString>("typedAfterLines");
+    QTest::addColumn<bool>("lineAfterTyping");
+    QTest::addColumn<QString>("afterUndo");
+
+    const QString lines = QStringLiteral("line 0\nline 1\nline 2");
+    QTest::newRow("lines only") << QString() << false << lines;
+    QTest::newRow("typing after the lines") << QStringLiteral(" typed") << false << lines;
+    // A line the program writes ends the user's history, as in a native edit control: what
+    // was typed before it stays, and so do the lines.
+    QTest::newRow("a line after the typing")
+        << QStringLiteral(" typed") << true << lines + QStringLiteral(" typed\nline 3");
+}
+
+void TMemoTest::undoTakesBackOnlyWhatTheUserTyped() {
+    QFETCH(QString, typedAfterLines);
+    QFETCH(bool, lineAfterTyping);
+    QFETCH(QString, afterUndo);
+
+    appendNumbered(3);
+    log().setFocus();
+    log().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&log(), typedAfterLines);
+    QVERIFY(log().toPlainText().endsWith(typedAfterLines));
+    if (lineAfterTyping) {
+        appendNumbered(1);
+    }
+    // More presses than there were edits: none of them may reach the program's lines.
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(&log(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(log().toPlainText(), afterUndo);
+    // The context menu's Undo follows the same history.
+    QVERIFY(!log().document()->isUndoAvailable());
 }
 
 GS_GUARDED_TEST_MAIN(TMemoTest)
