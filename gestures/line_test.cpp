@@ -14,17 +14,37 @@ constexpr double kTailShare = 0.12;
 // Likewise a little of the start, where a pen may skid as it lands.
 constexpr double kLeadShare = 0.05;
 
+// The part of the stroke that is measured: from point `first` to point `last`.
+struct MeasuredPart {
+    std::size_t first;
+    std::size_t last;
+};
+
+MeasuredPart measuredPart(std::size_t pointCount) {
+    const double span = static_cast<double>(pointCount - 1);
+    // Rounded to the nearest point; adding a half before truncating spares a library call.
+    return {static_cast<std::size_t>(kLeadShare * span + 0.5),
+            static_cast<std::size_t>((1 - kTailShare) * span + 0.5)};
+}
+
 }  // namespace
+
+double lineStraightness(std::span<const Vec2> points, double spacing) {
+    if (points.size() < 3) {
+        return 0;
+    }
+    const auto [first, last] = measuredPart(points.size());
+    const double path = static_cast<double>(last - first) * spacing;
+    const double chordLength = distance(points[last], points[first]);
+    return path > 0 && chordLength > 0 ? chordLength / path : 0;
+}
 
 LineFeatures measureLine(std::span<const Vec2> points, double spacing) {
     LineFeatures f;
     if (points.size() < 3) {
         return f;
     }
-    const double span = static_cast<double>(points.size() - 1);
-    // Rounded to the nearest point; adding a half before truncating spares a library call.
-    const auto first = static_cast<std::size_t>(kLeadShare * span + 0.5);
-    const auto last = static_cast<std::size_t>((1 - kTailShare) * span + 0.5);
+    const auto [first, last] = measuredPart(points.size());
     const Vec2 start = points[first];
     const Vec2 chord = points[last] - start;
     const double chordLength = length(chord);

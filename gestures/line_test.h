@@ -33,6 +33,10 @@ struct LineLimits {
 // `points` are evenly spaced along the stroke, `spacing` apart along its path.
 [[nodiscard]] LineFeatures measureLine(std::span<const Vec2> points, double spacing);
 
+// The straightness of measureLine alone, for a quick no: the other features are only worth
+// measuring for a stroke straight enough to be a line.
+[[nodiscard]] double lineStraightness(std::span<const Vec2> points, double spacing);
+
 // The gesture the line goes to (sgiLeft, sgiRight, sgiUp or sgiDown), or nothing when the
 // stroke is not straight enough, too short, or diagonal.
 [[nodiscard]] std::optional<GestureId> classifyLine(const LineFeatures& line,

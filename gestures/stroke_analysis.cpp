@@ -12,11 +12,16 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
         return a;
     }
     const std::span<const Vec2> points = resampled->points;
-    a.lineFeatures = measureLine(points, resampled->spacing());
-    a.line = classifyLine(a.lineFeatures, model.line);
-    if (a.line) {
-        a.kind = StrokeKind::Line;
-        return a;
+    // Most strokes that are no line fail on straightness alone; the rest of the line's
+    // features are measured only when it passes.
+    a.lineFeatures.straightness = lineStraightness(points, resampled->spacing());
+    if (a.lineFeatures.straightness >= model.line.minStraightness) {
+        a.lineFeatures = measureLine(points, resampled->spacing());
+        a.line = classifyLine(a.lineFeatures, model.line);
+        if (a.line) {
+            a.kind = StrokeKind::Line;
+            return a;
+        }
     }
     a.closure = findClosure(points, resampled->spacing());
     if (a.closure.gap <= kClosedCandidateGap) {

@@ -25,6 +25,7 @@ enum class StrokeKind {
 struct StrokeAnalysis {
     StrokeKind kind = StrokeKind::Unusable;
     std::optional<GestureId> line;  // set for a Line
+    // Only the straightness when that is too low for a line.
     LineFeatures lineFeatures;
     Closure closure;
     ClosedFeatures closed{};  // valid for a Closed stroke
