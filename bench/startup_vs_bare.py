@@ -3,14 +3,17 @@
 """Start-up time and peak memory of gesturescope against a bare Qt window with the same widgets.
 
 Both programs run in turn under one Xvfb, RUNS times each. Start-up is timed from launch to the
-window being mapped (polled with xdotool); peak memory is the maximum resident set size that
-/usr/bin/time -v reports. Prints the medians and the ratios program/bare.
+window being mapped, as seen by an xev watching the root window: one process asleep until the
+event, where polling with a new xdotool every few milliseconds took a core away from the
+program being timed and scattered the figures. Peak memory is the maximum resident set size
+that /usr/bin/time -v reports. Prints the medians and the ratios program/bare.
 
 usage: startup_vs_bare.py PROGRAM BARE [--runs N]
 """
 import argparse
 import os
 import re
+import select
 import signal
 import statistics
 import subprocess
@@ -21,7 +24,7 @@ import time
 
 def start_xvfb():
     # -noreset: by default the server resets whenever its last client leaves, and a program
-    # that connects during the reset fails to start; every xdotool poll is such a client.
+    # that connects during the reset fails to start; each run's watcher leaves like that.
     for display in range(120, 160):
         if os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
             continue
@@ -38,36 +41,50 @@ def start_xvfb():
     sys.exit("startup_vs_bare: could not start Xvfb")
 
 
-def visible_window(env):
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"], env=env,
-                         capture_output=True, text=True)
-    return out.returncode == 0 and out.stdout.strip() != ""
+def wait_for_map(watcher, t0, limit_s):
+    """Seconds from t0 to the first top-level window mapped, or None."""
+    seen = b""
+    while time.monotonic() - t0 < limit_s:
+        ready, _, _ = select.select([watcher.stdout], [], [], 0.5)
+        if not ready:
+            continue
+        chunk = os.read(watcher.stdout.fileno(), 65536)
+        if not chunk:
+            return None
+        seen += chunk
+        if b"MapNotify event" in seen:
+            return time.monotonic() - t0
+    return None
 
 
 def one_run(program, env):
-    with tempfile.NamedTemporaryFile("r", suffix=".time") as stats:
-        t0 = time.monotonic()
-        errors = tempfile.TemporaryFile("w+")
-        timer = subprocess.Popen(["/usr/bin/time", "-v", "-o", stats.name, program], env=env,
-                                 stdout=subprocess.DEVNULL, stderr=errors)
-        mapped = None
-        while time.monotonic() - t0 < 20:
-            if visible_window(env):
-                mapped = time.monotonic() - t0
-                break
-            time.sleep(0.002)
-        if mapped is None:
-            timer.kill()
-            errors.seek(0)
-            sys.exit(f"startup_vs_bare: {program} showed no window in 20 s:\n{errors.read()}")
-        time.sleep(0.3)  # let the first paint finish so the peak includes it
-        children = subprocess.run(["pgrep", "-P", str(timer.pid)], capture_output=True, text=True).stdout.split()
-        for pid in children:
-            os.kill(int(pid), signal.SIGTERM)
-        timer.wait(timeout=20)
-        text = open(stats.name).read()
-        rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
-        return mapped * 1000.0, rss
+    watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    # xev prints nothing until an event comes; give it time to ask for the root's events.
+    time.sleep(0.3)
+    try:
+        with tempfile.NamedTemporaryFile("r", suffix=".time") as stats:
+            errors = tempfile.TemporaryFile("w+")
+            t0 = time.monotonic()
+            timer = subprocess.Popen(["/usr/bin/time", "-v", "-o", stats.name, program], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=errors)
+            mapped = wait_for_map(watcher, t0, 20)
+            if mapped is None:
+                timer.kill()
+                errors.seek(0)
+                sys.exit(f"startup_vs_bare: {program} showed no window in 20 s:\n{errors.read()}")
+            time.sleep(0.3)  # let the first paint finish so the peak includes it
+            children = subprocess.run(["pgrep", "-P", str(timer.pid)], capture_output=True,
+                                      text=True).stdout.split()
+            for pid in children:
+                os.kill(int(pid), signal.SIGTERM)
+            timer.wait(timeout=20)
+            text = open(stats.name).read()
+            rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
+            return mapped * 1000.0, rss
+    finally:
+        watcher.kill()
+        watcher.wait()
 
 
 def main():
