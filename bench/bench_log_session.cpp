@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
 // The log over a long session: the three lines of one gesture appended to Memo1 of the real,
-// shown main window, through Lines->Append as the gesture report does, with the log already
-// holding N lines of earlier gestures.
-//   BM_AppendGesture/N          the three appends alone;
-//   BM_AppendGestureAndPaint/N  the three appends and the log's repaint that shows them.
-// The ratio N=300000 / N=300 is the figure of interest. After each timed append the three
-// lines are taken off again (untimed) so every iteration sees the same N.
+// shown main window, through Lines->Append as the gesture report does.
+//   BM_AppendGesture          the three appends alone;
+//   BM_AppendGestureAndPaint  the three appends and the log's repaint that shows them.
+// Each compares a log of 300 lines with one of 300,000 in the same run: Memo1 switches between
+// two documents in batches, so a machine whose speed drifts during the run slows both alike,
+// and reports the median of each and their ratio (long / short), the figure of interest. After
+// each timed append the three lines are taken off again (untimed) so every iteration sees the
+// same length.
 // BM_LogMemory/N fills an empty log with N lines and reports the growth of resident memory, of
 // the heap in use (mallinfo2) and of the text per line.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <array>
 #include <chrono>
+#include <memory>
 
 #include "bench/form1_session.h"
 
@@ -58,12 +62,42 @@ void dropLastLines(int count) {
     cursor.removeSelectedText();
 }
 
-void runAppends(benchmark::State& state, bool paint) {
-    bench::Form1Session session;
-    fillLog(state.range(0));
+// A document Memo1 can show: a plain text edit needs its own kind of layout.
+std::unique_ptr<QTextDocument> plainDocument() {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+    return document;
+}
+
+void showDocument(QTextDocument& document) {
+    Form1->Memo1->setDocument(&document);
+    Form1->Memo1->moveCursor(QTextCursor::End);
+    QCoreApplication::processEvents();
     Form1->Memo1->repaint();
-    std::vector<double> micros;
+}
+
+void runAppends(benchmark::State& state, bool paint) {
+    constexpr long kShortLog = 300;
+    constexpr long kLongLog = 300'000;
+    constexpr int kBatch = 100;
+    bench::Form1Session session;
+    std::array<std::unique_ptr<QTextDocument>, 2> logs = {plainDocument(), plainDocument()};
+    const std::array<long, 2> lengths = {kShortLog, kLongLog};
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        showDocument(*logs[i]);
+        fillLog(lengths[i]);
+    }
+    std::array<std::vector<double>, 2> micros;
+    std::size_t shown = 0;
+    int inBatch = 0;
+    showDocument(*logs[shown]);
     for (auto _ : state) {
+        if (inBatch == kBatch) {
+            shown = 1 - shown;
+            showDocument(*logs[shown]);
+            inBatch = 0;
+        }
+        ++inBatch;
         const auto start = std::chrono::steady_clock::now();
         appendGesture();
         if (paint) {
@@ -72,16 +106,25 @@ void runAppends(benchmark::State& state, bool paint) {
         const auto stop = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(stop - start).count();
         state.SetIterationTime(seconds);
-        micros.push_back(seconds * 1e6);
+        micros[shown].push_back(seconds * 1e6);
 
         dropLastLines(3);
         QCoreApplication::processEvents();
     }
-    if (Form1->Memo1->Lines->Count() != state.range(0)) {
-        state.SkipWithError("the log does not hold the lines it was filled with");
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        showDocument(*logs[i]);
+        if (Form1->Memo1->Lines->Count() != lengths[i]) {
+            state.SkipWithError("a log does not hold the lines it was filled with");
+        }
     }
-    state.counters["median_us"] = bench::percentile(micros, 50);
-    state.counters["p99_us"] = bench::percentile(micros, 99);
+    // Memo1 goes back to a document of its own before the two logs are destroyed.
+    Form1->Memo1->setDocument(nullptr);
+    const double shortMedian = bench::percentile(micros[0], 50);
+    const double longMedian = bench::percentile(micros[1], 50);
+    state.counters["short_median_us"] = shortMedian;
+    state.counters["long_median_us"] = longMedian;
+    state.counters["long_p99_us"] = bench::percentile(micros[1], 99);
+    state.counters["ratio"] = longMedian / shortMedian;
 }
 
 void BM_AppendGesture(benchmark::State& state) {
@@ -117,17 +160,10 @@ void BM_LogMemory(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_AppendGesture)
-    ->Arg(300)
-    ->Arg(300'000)
+BENCHMARK(BM_AppendGesture)->UseManualTime()->Iterations(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendGestureAndPaint)
     ->UseManualTime()
     ->Iterations(2000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AppendGestureAndPaint)
-    ->Arg(300)
-    ->Arg(300'000)
-    ->UseManualTime()
-    ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogMemory)->Arg(300'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
