@@ -48,9 +48,8 @@ const Harmonics& harmonics() {
     return table;
 }
 
-// The sum of term(i) over the outline's points, in four independent running sums: one sum
-// makes every addition wait for the one before, and the outline's few dozen additions were
-// most of the time spent on a closed shape.
+// The sum of term(i) over the outline's points, in four independent running sums: with one,
+// every addition waits for the one before.
 template <typename Term>
 double outlineSum(Term term) {
     static_assert(kOutlinePoints % 4 == 0);
