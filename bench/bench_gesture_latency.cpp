@@ -124,12 +124,5 @@ BENCHMARK(BM_ReleaseToRepaint)->UseManualTime()->Iterations(500)->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::preferOffscreenPlatform();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWindowBenchmarks(argc, argv);
 }

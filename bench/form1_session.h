@@ -4,6 +4,7 @@
 // and heap memory, and percentiles of per-iteration times.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 #include <QApplication>
@@ -26,6 +27,19 @@ namespace bench {
 // Benchmarks run headless unless the caller chose a platform.
 inline void preferOffscreenPlatform() {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+// The main of a benchmark program that drives the window: headless, then Google Benchmark's
+// usual run.
+inline int runWindowBenchmarks(int argc, char** argv) {
+    preferOffscreenPlatform();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 // Creates and shows Form1 as the program does, and destroys it again at the end. Messages go
