@@ -9,11 +9,15 @@
 // each timed append the three lines are taken off again (untimed) so every iteration sees the
 // same length.
 // BM_LogMemory/N fills an empty log with N lines and reports the growth of resident memory, of
-// the heap in use (mallinfo2) and of the text per line.
+// the heap in use (mallinfo2) and of the text per line; then fills a bare QPlainTextEdit of the
+// same size, font and wrapping, shown, with undo off, the same way: the toolkit's floor for a
+// visible editable text box holding those lines. heap_ratio is Memo1's heap per line over the
+// floor's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -134,29 +138,70 @@ void BM_AppendGestureAndPaint(benchmark::State& state) {
     runAppends(state, true);
 }
 
+struct Growth {
+    double residentPerLine;
+    double heapPerLine;
+};
+
+// Memory taken by `fill`, per line, with the event loop settled before and after.
+template <typename Fill>
+Growth growthOf(long lines, Fill fill) {
+    QCoreApplication::processEvents();
+    const long residentBefore = bench::residentBytes();
+    const long heapBefore = bench::heapBytes();
+    fill();
+    QCoreApplication::processEvents();
+    return {static_cast<double>(bench::residentBytes() - residentBefore) / lines,
+            static_cast<double>(bench::heapBytes() - heapBefore) / lines};
+}
+
+// A text box as a plain Qt program would show the log, built like Memo1 (size, font, wrapping,
+// scroll bar) and shown, with undo off as Memo1 has it for the program's lines.
+std::unique_ptr<QPlainTextEdit> bareLog() {
+    auto edit = std::make_unique<QPlainTextEdit>();
+    edit->setFont(Form1->Memo1->font());
+    edit->resize(Form1->Memo1->size());
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->document()->setUndoRedoEnabled(false);
+    edit->show();
+    return edit;
+}
+
+void fillBareLog(QPlainTextEdit& edit, long lines) {
+    constexpr long kLinesBetweenEvents = 300;
+    for (long i = 0; i < lines; ++i) {
+        edit.appendPlainText(kGestureLines[static_cast<std::size_t>(i % 3)]);
+        if (i % kLinesBetweenEvents == kLinesBetweenEvents - 1) {
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 void BM_LogMemory(benchmark::State& state) {
     const long lines = state.range(0);
     for (auto _ : state) {
-        state.PauseTiming();
         bench::Form1Session session;
-        QCoreApplication::processEvents();
-        const long residentBefore = bench::residentBytes();
-        const long heapBefore = bench::heapBytes();
-        state.ResumeTiming();
-        fillLog(lines);
-        state.PauseTiming();
-        const long residentAfter = bench::residentBytes();
-        const long heapAfter = bench::heapBytes();
+        const Growth memo = growthOf(lines, [&] { fillLog(lines); });
+        if (Form1->Memo1->Lines->Count() != lines) {
+            state.SkipWithError("Memo1 does not hold the lines it was filled with");
+        }
+        auto bare = bareLog();
+        const Growth floor = growthOf(lines, [&] { fillBareLog(*bare, lines); });
+        if (bare->document()->blockCount() != lines) {
+            state.SkipWithError("the bare text box does not hold the lines it was filled with");
+        }
         long textBytes = 0;
         for (long i = 0; i < lines; ++i) {
             // UTF-16 characters and the line break.
             textBytes += 2 * (kGestureLines[static_cast<std::size_t>(i % 3)].size() + 1);
         }
-        state.counters["rss_bytes_per_line"] =
-            static_cast<double>(residentAfter - residentBefore) / lines;
-        state.counters["heap_bytes_per_line"] = static_cast<double>(heapAfter - heapBefore) / lines;
+        state.counters["rss_bytes_per_line"] = memo.residentPerLine;
+        state.counters["heap_bytes_per_line"] = memo.heapPerLine;
+        state.counters["bare_heap_bytes_per_line"] = floor.heapPerLine;
+        state.counters["heap_ratio"] = memo.heapPerLine / floor.heapPerLine;
         state.counters["text_bytes_per_line"] = static_cast<double>(textBytes) / lines;
-        state.ResumeTiming();
     }
 }
 
