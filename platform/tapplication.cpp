@@ -37,6 +37,10 @@ void TApplication::Initialize() {
     }
     // Only the main window ends the program; a message box closing last must not.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every pointer position is part of a stroke's shape. Merging the moves that queue up while
+    // the window is busy (painting the ink, laying out the log) would cut a quick circle into a
+    // few chords, so moves reach the panel one by one, as they came.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 }
 
 void TApplication::Run() {

@@ -57,9 +57,11 @@ def circle(cx, cy, r, steps=48):
              round(cy + r * math.sin(2 * math.pi * k / steps))) for k in range(steps + 1)]
 
 
-# In Panel1's client coordinates.
+# In Panel1's client coordinates. A quick stroke's moves all reach the X server at once, as from
+# a fast hand while the program is busy; each must still count as a point of the stroke.
 STROKES = [
     ("sgiCircle", circle(264, 216, 120)),
+    ("sgiCircle", circle(240, 200, 100, steps=12), "quick"),
     ("sgiSquare", polyline([(150, 100), (370, 100), (370, 320), (150, 320), (150, 100)])),
     ("sgiTriangle", polyline([(264, 80), (400, 330), (128, 330), (264, 80)])),
     ("sgiCheck", polyline([(150, 200), (220, 290), (400, 80)])),
@@ -184,12 +186,12 @@ def send_delete_window(display_name, window):
         xlib.XCloseDisplay(display)
 
 
-def draw(env, origin, points):
+def draw(env, origin, points, quick=False):
     sx, sy = origin
     args = ["xdotool", "mousemove", str(sx + points[0][0]), str(sy + points[0][1]),
             "sleep", "0.05", "mousedown", "1"]
     for x, y in points[1:]:
-        args += ["mousemove", str(sx + x), str(sy + y), "sleep", "0.005"]
+        args += ["mousemove", str(sx + x), str(sy + y)] + ([] if quick else ["sleep", "0.005"])
     args += ["sleep", "0.05", "mouseup", "1"]
     run(env, *args)
 
@@ -242,8 +244,8 @@ def main():
 
         panel = (left + PANEL[0], top + PANEL[1])
         expected = []
-        for name, points in STROKES:
-            draw(env, panel, points)
+        for name, points, *pace in STROKES:
+            draw(env, panel, points, quick=pace == ["quick"])
             want = COLOURS[name]
             try:
                 shot = wait_for(f"the colour of {name}", lambda: (
