@@ -14,6 +14,7 @@
 #include "platform/color_names.h"
 #include "platform/tapplication.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
 namespace {
@@ -64,34 +65,22 @@ private slots:
     void resizingMovesNothing();
 
 private:
-    QWindow* window() const { return Form1->windowHandle(); }
+    static QWindow* window() { return ShownForm1::window(); }
     QColor pixelOfWindow(QPoint at) const { return Form1->grab().toImage().pixelColor(at); }
 
-    std::unique_ptr<TApplication> application_;
+    ShownForm1 form_;
     std::vector<Shown> shown_;
 };
 
 void Form1Test::init() {
     shown_.clear();
-    application_ = std::make_unique<TApplication>();
-    application_->Initialize();
-    application_->SetMessagePresenter([this](TMessageKind kind, const QString& text) {
+    QVERIFY(form_.open([this](TMessageKind kind, const QString& text) {
         shown_.push_back({kind, text});
-    });
-    Form1 = nullptr;
-    application_->CreateForm(Form1);
-    QVERIFY(Form1 != nullptr);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }));
 }
 
 void Form1Test::cleanup() {
-    // A release that never came would leave the next test with a button held down.
-    if (window() != nullptr) {
-        QTest::mouseRelease(window(), Qt::LeftButton);
-    }
-    application_.reset();
-    Form1 = nullptr;
+    form_.close();
 }
 
 void Form1Test::startsWithEmptyLogAndDesignedLayout() {

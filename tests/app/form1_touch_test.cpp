@@ -17,6 +17,7 @@
 #include "platform/tapplication.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
 namespace {
@@ -67,7 +68,7 @@ private:
     [[nodiscard]] QStringList log() const { return Form1->Memo1->toPlainText().split(u'\n'); }
 
     QPointingDevice* device_ = nullptr;
-    std::unique_ptr<TApplication> application_;
+    ShownForm1 form_;
     std::vector<Recorded> events_;
 };
 
@@ -83,28 +84,14 @@ void Form1TouchTest::cleanupTestCase() {
 
 void Form1TouchTest::init() {
     events_.clear();
-    application_ = std::make_unique<TApplication>();
-    application_->Initialize();
-    application_->SetMessagePresenter([](TMessageKind, const QString& text) {
+    QVERIFY(form_.open([](TMessageKind, const QString& text) {
         QFAIL(qPrintable(QStringLiteral("unexpected message: ") + text));
-    });
-    Form1 = nullptr;
-    application_->CreateForm(Form1);
-    QVERIFY(Form1 != nullptr);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }));
     recordPanelEvents();
 }
 
 void Form1TouchTest::cleanup() {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-    if (Form1 != nullptr && Form1->windowHandle() != nullptr) {
-        QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton);
-    }
-    application_.reset();
-    Form1 = nullptr;
+    form_.close();
 }
 
 void Form1TouchTest::recordPanelEvents() {

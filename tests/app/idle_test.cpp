@@ -14,6 +14,7 @@
 #include "app/unit1.h"
 #include "platform/tapplication.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
 namespace {
@@ -78,31 +79,21 @@ private slots:
     void idleWindowReceivesNothing();
 
 private:
-    QWindow* window() const { return Form1->windowHandle(); }
+    static QWindow* window() { return ShownForm1::window(); }
 
-    std::unique_ptr<TApplication> application_;
+    ShownForm1 form_;
     QPointingDevice* touchScreen_ = nullptr;
 };
 
 void IdleTest::init() {
-    application_ = std::make_unique<TApplication>();
-    application_->Initialize();
-    Form1 = nullptr;
-    application_->CreateForm(Form1);
-    QVERIFY(Form1 != nullptr);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(form_.open());
     if (touchScreen_ == nullptr) {
         touchScreen_ = QTest::createTouchDevice();
     }
 }
 
 void IdleTest::cleanup() {
-    if (window() != nullptr) {
-        QTest::mouseRelease(window(), Qt::LeftButton);
-    }
-    application_.reset();
-    Form1 = nullptr;
+    form_.close();
 }
 
 void IdleTest::idleWindowReceivesNothing_data() {

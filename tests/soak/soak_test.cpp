@@ -29,6 +29,7 @@
 #include "platform/tapplication.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
 namespace {
@@ -197,7 +198,7 @@ private slots:
     void manyGesturesInARow();
 
 private:
-    QWindow* window() const { return Form1->windowHandle(); }
+    static QWindow* window() { return ShownForm1::window(); }
     void draw(const QList<QPoint>& windowPoints, Pointer pointer);
     void touch(TouchKind kind, QPoint shift);
     void playTwoFingers(const std::vector<FingerPair>& path);
@@ -208,7 +209,7 @@ private:
     // Compares the log with the lines expected since the last checkpoint, then empties both.
     void checkAndClearLog(int gesturesSoFar);
 
-    std::unique_ptr<TApplication> application_;
+    ShownForm1 form_;
     QPointingDevice* touchScreen_ = nullptr;
 
     // Every report the handler saw, in the order it came: the gesture's number, -1 for a call
@@ -230,29 +231,18 @@ private:
 };
 
 void SoakTest::init() {
-    application_ = std::make_unique<TApplication>();
-    application_->Initialize();
-    application_->SetMessagePresenter([this](TMessageKind kind, const QString& text) {
+    QVERIFY(form_.open([this](TMessageKind kind, const QString& text) {
         shown_ << (kind == TMessageKind::Exception ? QStringLiteral("exception: ")
                                                    : QStringLiteral("message: ")) +
                       text;
-    });
-    Form1 = nullptr;
-    application_->CreateForm(Form1);
-    QVERIFY(Form1 != nullptr);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }));
     if (touchScreen_ == nullptr) {
         touchScreen_ = QTest::createTouchDevice();
     }
 }
 
 void SoakTest::cleanup() {
-    if (window() != nullptr) {
-        QTest::mouseRelease(window(), Qt::LeftButton);
-    }
-    application_.reset();
-    Form1 = nullptr;
+    form_.close();
 }
 
 void SoakTest::cleanupTestCase() {
