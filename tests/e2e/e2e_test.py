@@ -186,6 +186,30 @@ def send_delete_window(display_name, window):
         xlib.XCloseDisplay(display)
 
 
+def close_and_expect_exit(display_name, window, app):
+    """Closes the window as a window manager does; the program must then end with 0."""
+    send_delete_window(display_name, window)
+    try:
+        code = app.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end after WM_DELETE_WINDOW") from None
+    if code != 0:
+        raise Failure(f"exit code {code}, not 0")
+
+
+def tear_down(app, xvfb, runtime):
+    """Stops what a run started, and shows what the program printed."""
+    if app is not None and app.poll() is None:
+        app.kill()
+    if app is not None:
+        output = app.communicate()[0]
+        if output.strip():
+            print("program output:\n" + output)
+    xvfb.terminate()
+    xvfb.wait(timeout=10)
+    shutil.rmtree(runtime, ignore_errors=True)
+
+
 def draw(env, origin, points, quick=False):
     sx, sy = origin
     args = ["xdotool", "mousemove", str(sx + points[0][0]), str(sy + points[0][1]),
@@ -282,28 +306,14 @@ def main():
             raise Failure("the log differs from the expected lines")
         print(f"e2e: log has the {len(expected)} expected lines")
 
-        send_delete_window(display, window)
-        try:
-            code = app.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after WM_DELETE_WINDOW") from None
-        if code != 0:
-            raise Failure(f"exit code {code}, not 0")
+        close_and_expect_exit(display, window, app)
         print("e2e: closed by WM_DELETE_WINDOW, exit code 0")
         return 0
     except Failure as failure:
         print(f"e2e: FAILED: {failure}", file=sys.stderr)
         return 1
     finally:
-        if app is not None and app.poll() is None:
-            app.kill()
-        if app is not None:
-            output = app.communicate()[0]
-            if output.strip():
-                print("program output:\n" + output)
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
-        shutil.rmtree(runtime, ignore_errors=True)
+        tear_down(app, xvfb, runtime)
 
 
 if __name__ == "__main__":

@@ -245,27 +245,13 @@ def main():
         check_log(text.split("\n"), expected)
         print(f"touch e2e: log has the {len(expected)} expected lines")
 
-        e2e.send_delete_window(display, window)
-        try:
-            code = app.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            raise e2e.Failure("the program did not end after WM_DELETE_WINDOW") from None
-        if code != 0:
-            raise e2e.Failure(f"exit code {code}, not 0")
+        e2e.close_and_expect_exit(display, window, app)
         return 0
     except e2e.Failure as failure:
         print(f"touch e2e: FAILED: {failure}", file=sys.stderr)
         return 1
     finally:
-        if app is not None and app.poll() is None:
-            app.kill()
-        if app is not None:
-            output = app.communicate()[0]
-            if output.strip():
-                print("program output:\n" + output)
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
-        shutil.rmtree(runtime, ignore_errors=True)
+        e2e.tear_down(app, xvfb, runtime)
 
 
 def check_log(lines, expected):
