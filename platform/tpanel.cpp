@@ -117,6 +117,9 @@ void TPanel::strokeFinger(const QTouchEvent& event, bool lastFingerLifted) {
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && fromMouse(event)) {
+        restartIfReleaseWasLost(StrokeCapture::Source::Mouse);
+    }
     if (event->button() == Qt::LeftButton && fromMouse(event) && !capture_.active()) {
         beginStroke(StrokeCapture::Source::Mouse, event->position(), event->timestamp());
         event->accept();
@@ -149,6 +152,9 @@ void TPanel::tabletEvent(QTabletEvent* event) {
     event->accept();
     switch (event->type()) {
         case QEvent::TabletPress:
+            if (event->button() == Qt::LeftButton) {
+                restartIfReleaseWasLost(StrokeCapture::Source::Pen);
+            }
             if (event->button() == Qt::LeftButton && !capture_.active()) {
                 beginStroke(StrokeCapture::Source::Pen, event->position(), event->timestamp());
             }
@@ -201,6 +207,15 @@ void TPanel::cancelStroke() {
         capture_.bounds().adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth).toAlignedRect();
     capture_.cancel();
     update(trail);
+}
+
+// The button (or pen tip) cannot go down twice: a press during its own stroke means the
+// release went elsewhere (a popup or another program took the pointer meanwhile). That stroke
+// is dropped rather than joined to the new one.
+void TPanel::restartIfReleaseWasLost(StrokeCapture::Source source) {
+    if (capture_.source() == source) {
+        cancelStroke();
+    }
 }
 
 // A mouse or pen stroke goes on whatever fingers do meanwhile.

@@ -53,6 +53,7 @@ private:
     void extendStroke(QPointF position, std::uint64_t timestamp);
     void endStroke();
     void cancelStroke();
+    void restartIfReleaseWasLost(StrokeCapture::Source source);
     void cancelFingerStroke();
     void applyBackground();
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Strokes on a panel from each kind of pointer, and what must not become a gesture.
+#include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTabletEvent>
 #include <QTest>
@@ -14,9 +15,10 @@ namespace {
 
 const QPoint kPadOrigin(10, 20);  // the panel's place in the window
 
-// Sends a pen stroke straight to the panel, as the tablet driver's events would arrive.
-void penStroke(TPanel& panel, const QList<QPoint>& points,
-               Qt::MouseButton button = Qt::LeftButton) {
+// Sends a pen stroke straight to the panel, as the tablet driver's events would arrive, the
+// release left out when `released` is false.
+void penStroke(TPanel& panel, const QList<QPoint>& points, Qt::MouseButton button = Qt::LeftButton,
+               bool released = true) {
     static const QPointingDevice pen(
         QStringLiteral("test pen"), 4242, QInputDevice::DeviceType::Stylus,
         QPointingDevice::PointerType::Pen,
@@ -30,10 +32,33 @@ void penStroke(TPanel& panel, const QList<QPoint>& points,
     for (qsizetype i = 1; i < points.size(); ++i) {
         send(QEvent::TabletMove, points[i], Qt::NoButton, button);
     }
-    send(QEvent::TabletRelease, points.back(), button, Qt::NoButton);
+    if (released) {
+        send(QEvent::TabletRelease, points.back(), button, Qt::NoButton);
+    }
 }
 
+// Sends a mouse press, moves and (unless `released` is false) the release straight to the panel,
+// as they arrive when the panel holds the pointer.
+void mouseStroke(TPanel& panel, const QList<QPoint>& points, bool released = true) {
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(at), QPointF(panel.mapToGlobal(at)), b, held,
+                          Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        QCoreApplication::sendEvent(&panel, &event);
+    };
+    send(QEvent::MouseButtonPress, points.front(), Qt::LeftButton, Qt::LeftButton);
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        send(QEvent::MouseMove, points[i], Qt::NoButton, Qt::LeftButton);
+    }
+    if (released) {
+        send(QEvent::MouseButtonRelease, points.back(), Qt::LeftButton, Qt::NoButton);
+    }
+}
+
+enum class Pointer { Mouse, Pen };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Pointer)
 
 class TPanelTest : public QObject {
     Q_OBJECT
@@ -47,6 +72,8 @@ private slots:
     void penStrokeRaisesGesture();
     void fingerStrokeRaisesGesture();
     void twoFingersDrawNoStroke();
+    void lostReleaseDoesNotJoinStrokes_data();
+    void lostReleaseDoesNotJoinStrokes();
     void otherButtonsDrawNothing_data();
     void otherButtonsDrawNothing();
     void strokeOfUnregisteredGestureRaisesNothing();
@@ -131,6 +158,33 @@ void TPanelTest::twoFingersDrawNoStroke() {
     QCoreApplication::processEvents();
 
     QVERIFY(form_->events.empty());
+    QVERIFY(pad().CurrentStroke().empty());
+}
+
+// A stroke whose release never reached the panel (the pointer was taken away mid-stroke) must
+// not become the start of the next one.
+void TPanelTest::lostReleaseDoesNotJoinStrokes_data() {
+    QTest::addColumn<Pointer>("pointer");
+    QTest::newRow("mouse") << Pointer::Mouse;
+    QTest::newRow("pen") << Pointer::Pen;
+}
+
+void TPanelTest::lostReleaseDoesNotJoinStrokes() {
+    QFETCH(Pointer, pointer);
+    const QList<QPoint> cutShort = strokes::polyline({{40, 100}, {160, 100}});
+    const QList<QPoint> next = strokes::polyline({{200, 30}, {200, 320}});
+    if (pointer == Pointer::Mouse) {
+        mouseStroke(pad(), cutShort, false);
+        mouseStroke(pad(), next);
+    } else {
+        penStroke(pad(), cutShort, Qt::LeftButton, false);
+        penStroke(pad(), next);
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(form_->events.size(), std::size_t{1});
+    QCOMPARE(form_->events.front().GestureID, gestures::sgiDown);
+    QCOMPARE(form_->events.front().Location, (TPoint{200, 30}));
     QVERIFY(pad().CurrentStroke().empty());
 }
 
