@@ -21,6 +21,7 @@ import sys
 import tempfile
 import time
 
+WINDOW = (792, 476)  # the client area's size
 PANEL = (24, 24)  # Panel1's place in the window's client area
 MEMO = (576, 24, 193, 433)
 SILVER = (0xC0, 0xC0, 0xC0)
@@ -186,6 +187,24 @@ def send_delete_window(display_name, window):
         xlib.XCloseDisplay(display)
 
 
+def find_main_window(env, app):
+    """Waits for the program's window; returns its id and its client area's (left, top)."""
+    def search():
+        if app.poll() is not None:
+            raise Failure(f"the program ended with {app.returncode} before showing its window")
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
+                               env=env, capture_output=True, text=True, timeout=10)
+        return found.stdout.split()[:1]
+
+    window = int(wait_for("the window", search)[0])
+    geometry = dict(line.split("=", 1) for line in
+                    run(env, "xdotool", "getwindowgeometry", "--shell", str(window)).split())
+    if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != WINDOW:
+        raise Failure(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}, not "
+                      f"{WINDOW[0]}x{WINDOW[1]}")
+    return window, int(geometry["X"]), int(geometry["Y"])
+
+
 def close_and_expect_exit(display_name, window, app):
     """Closes the window as a window manager does; the program must then end with 0."""
     send_delete_window(display_name, window)
@@ -245,19 +264,7 @@ def main():
     try:
         app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True)
-        def find_window():
-            if app.poll() is not None:
-                raise Failure(f"the program ended with {app.returncode} before showing its window")
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
-                                   env=env, capture_output=True, text=True, timeout=10)
-            return found.stdout.split()[:1]
-
-        window = int(wait_for("the window", find_window)[0])
-        geometry = dict(line.split("=", 1) for line in
-                        run(env, "xdotool", "getwindowgeometry", "--shell", str(window)).split())
-        left, top = int(geometry["X"]), int(geometry["Y"])
-        if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != (792, 476):
-            raise Failure(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}, not 792x476")
+        window, left, top = find_main_window(env, app)
 
         start = wait_for("the window to be drawn", lambda: (
             lambda shot: shot if pixel(shot, left + PANEL[0] + 10, top + PANEL[1] + 10) == SILVER

@@ -25,7 +25,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test as e2e  # noqa: E402  (X server, screenshot and window helpers)
 
-WINDOW = (792, 476)  # the window's client size; TUIO positions are fractions of it
+WINDOW = e2e.WINDOW  # TUIO positions are fractions of the client size
 PANEL = e2e.PANEL
 MEMO = e2e.MEMO
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "import": "imagemagick"}
@@ -177,21 +177,7 @@ def main():
     try:
         app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True)
-
-        def find_window():
-            if app.poll() is not None:
-                raise e2e.Failure(f"the program ended with {app.returncode} early")
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"],
-                                   env=env, capture_output=True, text=True, timeout=10)
-            return found.stdout.split()[:1]
-
-        window = int(e2e.wait_for("the window", find_window)[0])
-        geometry = dict(line.split("=", 1) for line in
-                        e2e.run(env, "xdotool", "getwindowgeometry", "--shell",
-                                str(window)).split())
-        left, top = int(geometry["X"]), int(geometry["Y"])
-        if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != WINDOW:
-            raise e2e.Failure(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}")
+        window, left, top = e2e.find_main_window(env, app)
         e2e.wait_for("the window to be drawn", lambda: e2e.pixel(
             e2e.screenshot(env), left + PANEL[0] + 10, top + PANEL[1] + 10) == e2e.SILVER)
         # The plugin hands its frames to the focused window; with no window manager the
