@@ -119,11 +119,11 @@ void TPanel::strokeFinger(const QTouchEvent& event, bool lastFingerLifted) {
 void TPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && fromMouse(event)) {
         restartIfReleaseWasLost(StrokeCapture::Source::Mouse);
-    }
-    if (event->button() == Qt::LeftButton && fromMouse(event) && !capture_.active()) {
-        beginStroke(StrokeCapture::Source::Mouse, event->position(), event->timestamp());
-        event->accept();
-        return;
+        if (!capture_.active()) {
+            beginStroke(StrokeCapture::Source::Mouse, event->position(), event->timestamp());
+            event->accept();
+            return;
+        }
     }
     QFrame::mousePressEvent(event);
 }
@@ -154,9 +154,9 @@ void TPanel::tabletEvent(QTabletEvent* event) {
         case QEvent::TabletPress:
             if (event->button() == Qt::LeftButton) {
                 restartIfReleaseWasLost(StrokeCapture::Source::Pen);
-            }
-            if (event->button() == Qt::LeftButton && !capture_.active()) {
-                beginStroke(StrokeCapture::Source::Pen, event->position(), event->timestamp());
+                if (!capture_.active()) {
+                    beginStroke(StrokeCapture::Source::Pen, event->position(), event->timestamp());
+                }
             }
             break;
         case QEvent::TabletMove:
