@@ -35,6 +35,8 @@ TPanel::TPanel(TComponent* owner, QWidget* parent)
 
 void TPanel::SetCaption(const QString& caption) {
     caption_ = caption;
+    // The caption is painted, not a label, so screen readers learn it from here.
+    setAccessibleName(caption);
     update();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Strokes on a panel from each kind of pointer, and what must not become a gesture.
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTabletEvent>
@@ -79,6 +80,7 @@ private slots:
     void strokeOfUnregisteredGestureRaisesNothing();
     void panelWithoutManagerRaisesNothing();
     void managerDestroyedFirstLeavesPanelWorking();
+    void screenReadersReadTheCaption();
 
 private:
     TPanel& pad() const { return *form_->findChild<TPanel*>(QStringLiteral("Pad")); }
@@ -241,6 +243,16 @@ void TPanelTest::managerDestroyedFirstLeavesPanelWorking() {
     strokes::drag(window(),
                   strokes::shifted(strokes::polyline({{40, 100}, {300, 100}}), kPadOrigin));
     QTRY_COMPARE(form_->events.size(), std::size_t{1});
+}
+
+void TPanelTest::screenReadersReadTheCaption() {
+    const auto name = [this] {
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&pad());
+        return panel != nullptr ? panel->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    QCOMPARE(name(), QStringLiteral("Pad"));
+    pad().SetCaption(QStringLiteral("Draw here"));
+    QCOMPARE(name(), QStringLiteral("Draw here"));
 }
 
 GS_GUARDED_TEST_MAIN(TPanelTest)
