@@ -8,9 +8,41 @@
 namespace gestures {
 namespace {
 
-// Strokes up to this many points keep their running path length for the second pass; longer
-// ones are walked again rather than allocating.
+// Pointer positions less than a pixel's diagonal apart are taken as one. A mouse moved slowly
+// reports one-pixel steps, one axis at a time, so a diagonal arrives as a staircase whose path is
+// up to 1.4 times the line's length, and a straight leg of a check looks bent. Merging them
+// leaves steps of (2, 1) and (1, 2), within 6 % of the line's length. Strokes sampled two or
+// more pixels apart, like those the model learnt from, keep every point.
+constexpr double kMinStep = 1.5;
+
+// Strokes up to this many shaping points keep their running path length for the second pass;
+// longer ones are walked again rather than allocating.
 constexpr std::size_t kKeptPoints = 512;
+
+// Visits the points that shape the stroke, as their index and their distance from the point
+// visited before: the first, each one at least kMinStep from the one visited before it, and the
+// last whatever its distance. A point with a non-finite coordinate is always visited, so that
+// it makes the path length non-finite.
+template <typename Visit>
+void forEachShapingPoint(std::span<const StrokePoint> stroke, Visit visit) {
+    double keptX = stroke[0].x;
+    double keptY = stroke[0].y;
+    visit(std::size_t{0}, 0.0);
+    const std::size_t last = stroke.size() - 1;
+    for (std::size_t i = 1; i < last; ++i) {
+        const double dx = stroke[i].x - keptX;
+        const double dy = stroke[i].y - keptY;
+        const double squared = dx * dx + dy * dy;
+        if (!(squared < kMinStep * kMinStep)) {
+            visit(i, std::sqrt(squared));
+            keptX = stroke[i].x;
+            keptY = stroke[i].y;
+        }
+    }
+    const double dx = stroke[last].x - keptX;
+    const double dy = stroke[last].y - keptY;
+    visit(last, std::sqrt(dx * dx + dy * dy));
+}
 
 // Evenly spaced points from the running path length `walked[i]` from point 0 to point i of
 // `count` points: for each output point, a scan forward to the first input point that reaches
@@ -39,37 +71,49 @@ void resampleByRunningLength(std::size_t count, PointAt pointAt, const double* w
     out[n - 1] = pointAt(count - 1);
 }
 
-// The same in one streaming pass, for strokes too long to keep their running length: O(input
-// + output), no insertion into the input. `segmentLength(i)` is the length from point i - 1 to
-// point i.
-template <typename PointAt, typename SegmentLength>
-void resampleWalk(std::size_t count, PointAt pointAt, SegmentLength segmentLength, double total,
-                  std::span<Vec2> out) {
-    const std::size_t n = out.size();
-    const double step = total / static_cast<double>(n - 1);
-    out[0] = pointAt(0);
-    std::size_t k = 1;
-    double walked = 0;
-    double target = step;
-    for (std::size_t i = 1; i < count && k < n - 1; ++i) {
-        const double segment = segmentLength(i);
-        const double reach = walked + segment;
-        if (target <= reach && segment > 0) {
-            const Vec2 a = pointAt(i - 1);
-            const Vec2 b = pointAt(i);
-            do {
-                const double t = (target - walked) / segment;
-                out[k++] = lerp(a, b, t < 0 ? 0 : (t > 1 ? 1 : t));
-                target = static_cast<double>(k) * step;
-            } while (k < n - 1 && target <= reach);
+// The same in one streaming pass over points handed in one at a time, for paths too long to
+// keep: O(input + output), no insertion into the input. `total` is the path's length, from an
+// earlier pass over the same points.
+class StreamingResampler {
+public:
+    StreamingResampler(double total, std::span<Vec2> out)
+        : out_(out), step_(total / static_cast<double>(out.size() - 1)), target_(step_) {}
+
+    // `segment` is the path length from the point added before.
+    void add(Vec2 p, double segment) {
+        if (k_ == 0) {
+            out_[k_++] = p;
+            previous_ = p;
+            return;
         }
-        walked = reach;
+        const double reach = walked_ + segment;
+        const std::size_t n = out_.size();
+        if (k_ < n - 1 && target_ <= reach && segment > 0) {
+            do {
+                const double t = (target_ - walked_) / segment;
+                out_[k_++] = lerp(previous_, p, t < 0 ? 0 : (t > 1 ? 1 : t));
+                target_ = static_cast<double>(k_) * step_;
+            } while (k_ < n - 1 && target_ <= reach);
+        }
+        walked_ = reach;
+        previous_ = p;
     }
-    const Vec2 last = pointAt(count - 1);
-    while (k < n) {
-        out[k++] = last;
+
+    // The rest, the last point among them, is the last point added.
+    void finish() {
+        while (k_ < out_.size()) {
+            out_[k_++] = previous_;
+        }
     }
-}
+
+private:
+    std::span<Vec2> out_;
+    double step_;
+    double target_;
+    double walked_ = 0;
+    Vec2 previous_{0, 0};
+    std::size_t k_ = 0;
+};
 
 }  // namespace
 
@@ -79,37 +123,36 @@ std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> strok
     }
     const double x0 = stroke[0].x;
     const double y0 = stroke[0].y;
-    auto measure = [&](std::size_t i) {
-        return length(Vec2{stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y});
-    };
     auto pointAt = [&](std::size_t i) { return Vec2{stroke[i].x - x0, stroke[i].y - y0}; };
-    ResampledStroke result;
+    // The indices of the shaping points and the path length up to each.
+    std::array<std::size_t, kKeptPoints> keptAt;
+    std::array<double, kKeptPoints> walked;
+    std::size_t count = 0;
+    double run = 0;
+    forEachShapingPoint(stroke, [&](std::size_t i, double segment) {
+        run += segment;
+        if (count < kKeptPoints) {
+            keptAt[count] = i;
+            walked[count] = run;
+        }
+        ++count;
+    });
     // A non-finite coordinate anywhere makes some segment, and so the total, non-finite: one
     // test of the total rejects it.
-    if (stroke.size() <= kKeptPoints) {
-        std::array<double, kKeptPoints> walked;
-        walked[0] = 0;
-        double run = 0;
-        for (std::size_t i = 1; i < stroke.size(); ++i) {
-            run += measure(i);
-            walked[i] = run;
-        }
-        if (!std::isfinite(run) || run <= 0) {
-            return std::nullopt;
-        }
-        result.pathLength = run;
-        resampleByRunningLength(stroke.size(), pointAt, walked.data(), result.points);
-        return result;
-    }
-    double total = 0;
-    for (std::size_t i = 1; i < stroke.size(); ++i) {
-        total += measure(i);
-    }
-    if (!std::isfinite(total) || total <= 0) {
+    if (!std::isfinite(run) || run <= 0) {
         return std::nullopt;
     }
-    result.pathLength = total;
-    resampleWalk(stroke.size(), pointAt, measure, total, result.points);
+    ResampledStroke result;
+    result.pathLength = run;
+    if (count <= kKeptPoints) {
+        resampleByRunningLength(
+            count, [&](std::size_t k) { return pointAt(keptAt[k]); }, walked.data(), result.points);
+        return result;
+    }
+    StreamingResampler resampler(run, result.points);
+    forEachShapingPoint(stroke,
+                        [&](std::size_t i, double segment) { resampler.add(pointAt(i), segment); });
+    resampler.finish();
     return result;
 }
 

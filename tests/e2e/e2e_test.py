@@ -58,15 +58,28 @@ def circle(cx, cy, r, steps=48):
              round(cy + r * math.sin(2 * math.pi * k / steps))) for k in range(steps + 1)]
 
 
+def pixel_staircase(points):
+    """The path as a slowly moved mouse reports it: one pixel, one axis at a time."""
+    out = [points[0]]
+    for x, y in points[1:]:
+        while out[-1][0] != x:
+            out.append((out[-1][0] + (1 if x > out[-1][0] else -1), out[-1][1]))
+        while out[-1][1] != y:
+            out.append((out[-1][0], out[-1][1] + (1 if y > out[-1][1] else -1)))
+    return out
+
+
 # In Panel1's client coordinates. A quick stroke's moves all reach the X server at once, as from
-# a fast hand while the program is busy; each must still count as a point of the stroke.
+# a fast hand while the program is busy; each must still count as a point of the stroke. No two
+# strokes in a row share a colour, so each one's colour shows it was recognised.
 STROKES = [
     ("sgiCircle", circle(264, 216, 120)),
-    ("sgiCircle", circle(240, 200, 100, steps=12), "quick"),
     ("sgiSquare", polyline([(150, 100), (370, 100), (370, 320), (150, 320), (150, 100)])),
+    ("sgiCircle", circle(240, 200, 100, steps=12), "quick"),
     ("sgiTriangle", polyline([(264, 80), (400, 330), (128, 330), (264, 80)])),
-    ("sgiCheck", polyline([(150, 200), (220, 290), (400, 80)])),
+    ("sgiCheck", pixel_staircase(polyline([(180, 180), (230, 250), (360, 100)], step=1)), "quick"),
     ("sgiRight", polyline([(100, 216), (420, 216)])),
+    ("sgiCheck", polyline([(150, 200), (220, 290), (400, 80)])),
     ("sgiLeft", polyline([(420, 216), (100, 216)])),
     ("sgiUp", polyline([(264, 380), (264, 60)])),
     ("sgiDown", polyline([(264, 60), (264, 380)])),

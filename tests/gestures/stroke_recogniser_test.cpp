@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Properties of the stroke recogniser that hold whatever its model: closed shapes keep their
-// answer when scaled, moved, resampled, started elsewhere or drawn the other way round; lines
+// answer when scaled, moved, resampled, traced pixel by pixel, started elsewhere or drawn the
+// other way round; lines
 // are told apart by direction; noise, degenerate input and unregistered gestures give nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -106,6 +108,28 @@ Stroke thinned(const Stroke& s) {
     return out;
 }
 
+// The path as a slowly moved mouse reports it: whole pixels, one axis at a time, so every
+// slanted stretch becomes a staircase.
+Stroke tracedBySlowMouse(const Stroke& s) {
+    Stroke out = {{std::round(s[0].x), std::round(s[0].y), s[0].t}};
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        const int samples = static_cast<int>(
+            std::ceil(4 * std::max(std::abs(s[i].x - s[i - 1].x), std::abs(s[i].y - s[i - 1].y))));
+        for (int k = 1; k <= samples; ++k) {
+            const double u = static_cast<double>(k) / samples;
+            const double x = std::round(s[i - 1].x + (s[i].x - s[i - 1].x) * u);
+            const double y = std::round(s[i - 1].y + (s[i].y - s[i - 1].y) * u);
+            while (out.back().x != x) {
+                out.push_back({out.back().x + (x > out.back().x ? 1 : -1), out.back().y, s[i].t});
+            }
+            while (out.back().y != y) {
+                out.push_back({out.back().x, out.back().y + (y > out.back().y ? 1 : -1), s[i].t});
+            }
+        }
+    }
+    return out;
+}
+
 struct Transform {
     std::string name;
     std::function<Stroke(const Stroke&)> apply;
@@ -122,6 +146,7 @@ const std::vector<Transform>& transforms() {
          [](const Stroke& s) { return translated(s, 2147482000.0, -2147482000.0); }, false},
         {"densified", densified, false},
         {"thinned", thinned, false},
+        {"traced_by_a_slow_mouse", tracedBySlowMouse, false},
         {"rotated_10", [](const Stroke& s) { return strokefile::rotatedStroke(s, 10); }, false},
         {"rotated_minus_10", [](const Stroke& s) { return strokefile::rotatedStroke(s, -10); },
          false},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "gestures/stroke_resampling.h"
 
@@ -40,11 +42,45 @@ TEST(ResampleStrokeTest, spacesPointsEvenlyAlongAnUnevenlySampledPath) {
     }
 }
 
+// A diagonal that a slow mouse reports one pixel and one axis at a time is nearly as long as the
+// line; a stroke sampled two or more pixels apart keeps every point.
+TEST(ResampleStrokeTest, measuresAPixelStaircaseAsTheLineItFollows) {
+    gestures::Stroke staircase = {{0, 0, 0}};
+    for (int i = 0; i < 200; ++i) {
+        staircase.push_back({staircase.back().x + 1, staircase.back().y, 0});
+        staircase.push_back({staircase.back().x, staircase.back().y + 1, 0});
+    }
+    const auto r = resampleStroke(staircase);
+    ASSERT_TRUE(r);
+    const double line = 200 * std::sqrt(2.0);
+    EXPECT_GE(r->pathLength, line);
+    EXPECT_LE(r->pathLength, 1.06 * line);
+}
+
+TEST(ResampleStrokeTest, keepsEveryPointOfAStrokeSampledTwoPixelsApart) {
+    // A circle of radius 60 through 189 points, 2 pixels apart.
+    gestures::Stroke circle;
+    double polygon = 0;
+    for (int i = 0; i <= 188; ++i) {
+        const double a = 2 * std::numbers::pi * i / 188.0;
+        circle.push_back({300 + 60 * std::cos(a), 300 + 60 * std::sin(a), 0});
+        if (i > 0) {
+            polygon += std::hypot(circle[i].x - circle[i - 1].x, circle[i].y - circle[i - 1].y);
+        }
+    }
+    const auto r = resampleStroke(circle);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->pathLength, polygon, 1e-9);
+}
+
 TEST(ResampleStrokeTest, rejectsStrokesWithoutLengthOrWithNonFiniteValues) {
     EXPECT_FALSE(resampleStroke({}));
     EXPECT_FALSE(resampleStroke(gestures::Stroke{{1, 1, 0}}));
     EXPECT_FALSE(resampleStroke(gestures::Stroke{{1, 1, 0}, {1, 1, 5}, {1, 1, 9}}));
     EXPECT_FALSE(resampleStroke(gestures::Stroke{{1, 1, 0}, {std::nan(""), 1, 5}}));
+    EXPECT_FALSE(resampleStroke(gestures::Stroke{{1, 1, 0}, {std::nan(""), 1, 5}, {90, 1, 9}}));
+    EXPECT_FALSE(resampleStroke(gestures::Stroke{
+        {1, 1, 0}, {1.5, 1, 5}, {1, std::numeric_limits<double>::infinity(), 7}, {90, 1, 9}}));
     EXPECT_FALSE(resampleStroke(gestures::Stroke{{1, 1, 0}, {1e308, -1e308, 5}}));
 }
 
