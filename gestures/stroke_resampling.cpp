@@ -129,14 +129,25 @@ std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> strok
     std::array<double, kKeptPoints> walked;
     std::size_t count = 0;
     double run = 0;
-    forEachShapingPoint(stroke, [&](std::size_t i, double segment) {
+    auto keep = [&](std::size_t i, double segment) {
         run += segment;
-        if (count < kKeptPoints) {
-            keptAt[count] = i;
-            walked[count] = run;
-        }
+        keptAt[count] = i;
+        walked[count] = run;
         ++count;
-    });
+    };
+    if (stroke.size() <= kKeptPoints) {
+        // Never more shaping points than points: no test of the room left per point.
+        forEachShapingPoint(stroke, keep);
+    } else {
+        forEachShapingPoint(stroke, [&](std::size_t i, double segment) {
+            if (count < kKeptPoints) {
+                keep(i, segment);
+            } else {
+                run += segment;
+                ++count;
+            }
+        });
+    }
     // A non-finite coordinate anywhere makes some segment, and so the total, non-finite: one
     // test of the total rejects it.
     if (!std::isfinite(run) || run <= 0) {
