@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Properties of the stroke recogniser that hold whatever its model: closed shapes keep their
 // answer when scaled, moved, resampled, traced pixel by pixel, started elsewhere or drawn the
-// other way round; lines
-// are told apart by direction; noise, degenerate input and unregistered gestures give nothing.
+// other way round; lines are told apart by direction; noise, degenerate input and unregistered
+// gestures give nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>

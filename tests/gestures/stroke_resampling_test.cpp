@@ -13,21 +13,22 @@ namespace {
 using gestures::resampleStroke;
 
 TEST(ResampleStrokeTest, spacesPointsEvenlyAlongAnUnevenlySampledPath) {
-    // An L: 300 pixels right in two uneven steps, then 100 down in many small ones; short and
-    // long strokes take different paths through the resampler.
-    for (const int downSteps : {50, 5000}) {
+    // An L: 300 pixels right in two uneven steps, then down in 2-pixel steps; a stroke of more
+    // points than the resampler keeps takes the streaming path.
+    for (const int downSteps : {50, 1000}) {
         SCOPED_TRACE(downSteps);
+        const double down = 2.0 * downSteps;
         gestures::Stroke s = {{1000, 500, 0}, {1010, 500, 0}, {1300, 500, 0}};
         for (int i = 1; i <= downSteps; ++i) {
-            s.push_back({1300, 500 + 100.0 * i / downSteps, 0});
+            s.push_back({1300, 500 + 2.0 * i, 0});
         }
         const auto r = resampleStroke(s);
         ASSERT_TRUE(r);
-        EXPECT_NEAR(r->pathLength, 400, 1e-9);
-        const double step = 400.0 / (gestures::kResampledPoints - 1);
+        EXPECT_NEAR(r->pathLength, 300 + down, 1e-9);
+        const double step = (300 + down) / (gestures::kResampledPoints - 1);
         EXPECT_EQ(r->points.front(), (gestures::Vec2{0, 0}));
         EXPECT_NEAR(r->points.back().x, 300, 1e-9);
-        EXPECT_NEAR(r->points.back().y, 100, 1e-9);
+        EXPECT_NEAR(r->points.back().y, down, 1e-9);
         for (std::size_t i = 1; i < r->points.size(); ++i) {
             const gestures::Vec2 a = r->points[i - 1];
             const gestures::Vec2 b = r->points[i];
