@@ -66,6 +66,36 @@ double outlineSum(Term term) {
     return (a + b) + (c + d);
 }
 
+// The strength of the sharpest corners of a closed outline of kOutlinePoints points (its last
+// point repeated at the end), in turns. A corner is the turning at two neighbouring points, so
+// that a rounded corner that the resampling splits across two points counts whole; once a corner
+// is taken, the points beside it are not taken again.
+std::array<double, kCorner5 - kCorner1 + 1> sharpestCorners(
+    const std::array<Vec2, kOutlinePoints + 1>& outline) {
+    std::array<double, kOutlinePoints> turn;
+    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+        const Vec2 before = outline[(i + kOutlinePoints - 1) % kOutlinePoints];
+        turn[i] = turnAngle(outline[i] - before, outline[i + 1] - outline[i]);
+    }
+    std::array<double, kOutlinePoints> corner;
+    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+        corner[i] = std::abs(turn[i] + turn[(i + 1) % kOutlinePoints]);
+    }
+    std::array<double, kCorner5 - kCorner1 + 1> strongest{};
+    for (double& out : strongest) {
+        const std::size_t at =
+            static_cast<std::size_t>(std::max_element(corner.begin(), corner.end()) - corner.begin());
+        out = corner[at] / kTwoPi;
+        for (std::size_t d = 0; d < 3; ++d) {
+            corner[(at + kOutlinePoints - 1 + d) % kOutlinePoints] = -1;
+        }
+    }
+    for (double& out : strongest) {
+        out = std::max(out, 0.0);
+    }
+    return strongest;
+}
+
 }  // namespace
 
 Closure findClosure(std::span<const Vec2> points, double spacing) {
@@ -189,13 +219,13 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
                                   static_cast<double>(kOutlinePoints);
 
     ClosedFeatures f{};
-    f[0] = std::sqrt(radiusVariance) / meanRadius;
+    f[kRadiusSpread] = std::sqrt(radiusVariance) / meanRadius;
     const Harmonics& table = harmonics();
     for (std::size_t h = 0; h < Harmonics::kCount; ++h) {
         const double re =
             outlineSum([&](std::size_t i) { return radius[i] * table.cosines[h][i]; });
         const double im = outlineSum([&](std::size_t i) { return radius[i] * table.sines[h][i]; });
-        f[1 + h] =
+        f[kHarmonic3 + h] =
             std::sqrt(re * re + im * im) / (meanRadius * static_cast<double>(kOutlinePoints));
     }
     // The perimeter is that of the whitened outline before resampling: the resampled polygon
@@ -203,9 +233,12 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     // last point is its first again, which closes the polygon.
     double area = outlineSum([&](std::size_t i) { return cross(outline[i], outline[i + 1]); });
     area *= 0.5;
-    f[4] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
-    f[kClosedGapFeature] = gap;
-    f[6] = std::abs(turning) / kTwoPi;
+    f[kRoundness] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
+    f[kClosureGap] = gap;
+    f[kTurns] = std::abs(turning) / kTwoPi;
+    const auto corners = sharpestCorners(outline);
+    std::copy(corners.begin(), corners.end(), f.begin() + kCorner1);
+    f[kElongation] = 0.5 * std::log(major / minor);
     return f;
 }
 

@@ -25,9 +25,24 @@ struct Closure {
 // `points` are evenly spaced along the stroke, `spacing` apart along its path.
 [[nodiscard]] Closure findClosure(std::span<const Vec2> points, double spacing);
 
-inline constexpr std::size_t kClosedFeatureCount = 7;
+// The features of a closed outline, by name.
+enum ClosedFeature : std::size_t {
+    kRadiusSpread,  // spread of the distance from the centre, over its mean
+    kHarmonic3,     // 3rd to 5th harmonics of that distance along the outline
+    kHarmonic4,
+    kHarmonic5,
+    kRoundness,     // isoperimetric ratio: 1 for a circle
+    kClosureGap,    // gap between the outline's ends, over its length
+    kTurns,         // total turning along the drawn path, in turns
+    kCorner1,       // the outline's sharpest corners, strongest first, in turns
+    kCorner2,
+    kCorner3,
+    kCorner4,
+    kCorner5,
+    kElongation,  // log of the ratio of the outline's principal spreads
+    kClosedFeatureCount
+};
 using ClosedFeatures = std::array<double, kClosedFeatureCount>;
-inline constexpr std::size_t kClosedGapFeature = 5;
 
 // Strokes whose ends stay further apart than this share of their length are never closed,
 // whatever their shape; below it the gap is judged after the outline's spread is equalised,
@@ -38,9 +53,10 @@ inline constexpr double kClosedCandidateGap = 0.5;
 // spread of the distance from the centre, its 3rd to 5th harmonics along the outline and the
 // isoperimetric ratio, all measured after the outline's spread has been made equal in every
 // direction; then the gap between the outline's ends over its length, measured likewise, since
-// shapes that only nearly close (a question mark) tend to leave a wider one; and the total
-// turning along the drawn path, in turns. Nothing
-// when the outline is degenerate or too elongated.
+// shapes that only nearly close (a question mark) tend to leave a wider one; the total turning
+// along the drawn path, in turns; and how sharp its five sharpest corners are (a triangle has
+// three, a square four, a circle none), none of which depends on where the outline starts or
+// which way round it goes. Nothing when the outline is degenerate or too elongated.
 [[nodiscard]] std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop);
 
 }  // namespace gestures

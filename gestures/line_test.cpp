@@ -2,75 +2,166 @@
 #include "gestures/line_test.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace gestures {
 namespace {
 
-// The last part of the path is left out of the measure: a pen lifting often leaves a small
-// hook there that says nothing about the line the person meant.
-constexpr double kTailShare = 0.12;
-// Likewise a little of the start, where a pen may skid as it lands.
-constexpr double kLeadShare = 0.05;
+// A pen landing or lifting often leaves a small hook at one end of a line that says nothing
+// about the line the person meant; this share of the path, at whichever end bends more, is left
+// out. Only one end: a bracket's serifs and a brace's curled tips bend both.
+constexpr double kHookShare = 0.12;
 
-// The part of the stroke that is measured: from point `first` to point `last`.
-struct MeasuredPart {
+// The ends whose direction is compared with the chord's: this many points, about a tenth of
+// the stroke's path.
+constexpr std::size_t kEndPoints = 2;
+
+// Points per step of the coarse walk that measures straightness.
+constexpr std::size_t kCoarseStep = 3;
+
+struct Body {
     std::size_t first;
     std::size_t last;
 };
 
-MeasuredPart measuredPart(std::size_t pointCount) {
-    const double span = static_cast<double>(pointCount - 1);
-    // Rounded to the nearest point; adding a half before truncating spares a library call.
-    return {static_cast<std::size_t>(kLeadShare * span + 0.5),
-            static_cast<std::size_t>((1 - kTailShare) * span + 0.5)};
+// The offsets of points `first` to `last` across their chord, over the chord's length, and the
+// width of the band they span.
+struct Profile {
+    Vec2 chord{0, 0};
+    double chordLength = 0;
+    double spread = 0;
+};
+
+Profile profileOf(std::span<const Vec2> points, Body body) {
+    Profile p;
+    p.chord = points[body.last] - points[body.first];
+    p.chordLength = length(p.chord);
+    if (!(p.chordLength > 0)) {
+        return p;
+    }
+    double low = 0;
+    double high = 0;
+    for (std::size_t i = body.first + 1; i < body.last; ++i) {
+        const double side = cross(points[i] - points[body.first], p.chord);
+        low = std::min(low, side);
+        high = std::max(high, side);
+    }
+    p.spread = (high - low) / (p.chordLength * p.chordLength);
+    return p;
+}
+
+// The largest distance of the body from the parabola across its chord that fits it best (least
+// squares), over the chord's length. A parabola holds a bow of either sign and a tilt, so what
+// is left is bending in places.
+double bendOf(std::span<const Vec2> points, Body body, const Profile& p) {
+    const Vec2 along = p.chord * (1.0 / (p.chordLength * p.chordLength));
+    // Normal equations of y = a + b x + c x^2 over the points' (along, across) coordinates.
+    std::array<double, 5> xPowers{};  // sums of x^0 .. x^4
+    std::array<double, 3> xy{};       // sums of y, x y, x^2 y
+    const std::size_t count = body.last - body.first + 1;
+    std::array<Vec2, 64> xs;
+    const std::size_t used = std::min(count, xs.size());
+    for (std::size_t k = 0; k < used; ++k) {
+        const Vec2 d = points[body.first + k] - points[body.first];
+        const double x = d.x * along.x + d.y * along.y;
+        const double y = cross(d, p.chord) / (p.chordLength * p.chordLength);
+        xs[k] = {x, y};
+        double power = 1;
+        for (std::size_t j = 0; j < 5; ++j) {
+            xPowers[j] += power;
+            if (j < 3) {
+                xy[j] += power * y;
+            }
+            power *= x;
+        }
+    }
+    // Cramer's rule on the symmetric 3x3 system.
+    const auto det3 = [](const std::array<double, 9>& m) {
+        return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+               m[2] * (m[3] * m[7] - m[4] * m[6]);
+    };
+    const std::array<double, 9> m = {xPowers[0], xPowers[1], xPowers[2], xPowers[1], xPowers[2],
+                                     xPowers[3], xPowers[2], xPowers[3], xPowers[4]};
+    const double d = det3(m);
+    if (!(std::abs(d) > 1e-12)) {
+        return 1;
+    }
+    std::array<double, 3> coefficient{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        std::array<double, 9> mc = m;
+        for (std::size_t r = 0; r < 3; ++r) {
+            mc[r * 3 + c] = xy[r];
+        }
+        coefficient[c] = det3(mc) / d;
+    }
+    // The residual is averaged over three neighbouring points: a pointer's jitter flips from
+    // point to point and averages out, a bump or a serif does not.
+    double worst = 0;
+    double previous = 0;
+    double current = 0;
+    for (std::size_t k = 0; k < used; ++k) {
+        const double x = xs[k].x;
+        const double fit = coefficient[0] + x * (coefficient[1] + x * coefficient[2]);
+        const double next = xs[k].y - fit;
+        if (k >= 2) {
+            worst = std::max(worst, std::abs(previous + current + next) / 3.0);
+        }
+        previous = current;
+        current = next;
+    }
+    return worst;
 }
 
 }  // namespace
-
-double lineStraightness(std::span<const Vec2> points, double spacing) {
-    if (points.size() < 3) {
-        return 0;
-    }
-    const auto [first, last] = measuredPart(points.size());
-    const double path = static_cast<double>(last - first) * spacing;
-    const double chordLength = distance(points[last], points[first]);
-    return path > 0 && chordLength > 0 ? chordLength / path : 0;
-}
 
 LineFeatures measureLine(std::span<const Vec2> points, double spacing) {
     LineFeatures f;
     if (points.size() < 3) {
         return f;
     }
-    const auto [first, last] = measuredPart(points.size());
-    const Vec2 start = points[first];
-    const Vec2 chord = points[last] - start;
-    const double chordLength = length(chord);
-    const double path = static_cast<double>(last - first) * spacing;
-    double leftMost = 0;
-    double rightMost = 0;
-    for (std::size_t i = first + 1; i <= last; ++i) {
-        if (chordLength > 0) {
-            const double side = cross(points[i] - start, chord) / chordLength;
-            leftMost = std::min(leftMost, side);
-            rightMost = std::max(rightMost, side);
-        }
-    }
-    if (path <= 0 || chordLength <= 0) {
+    const std::size_t last = points.size() - 1;
+    const auto hook = static_cast<std::size_t>(kHookShare * static_cast<double>(last) + 0.5);
+    // The body is the stroke without the hook at whichever end leaves the narrower band.
+    const Body withoutTail{0, last - hook};
+    const Body withoutHead{hook, last};
+    const Profile tailCut = profileOf(points, withoutTail);
+    const Profile headCut = profileOf(points, withoutHead);
+    const bool cutHead = headCut.chordLength > 0 &&
+                         (!(tailCut.chordLength > 0) || headCut.spread < tailCut.spread);
+    const Body body = cutHead ? withoutHead : withoutTail;
+    const Profile& p = cutHead ? headCut : tailCut;
+    const double path = static_cast<double>(body.last - body.first) * spacing;
+    if (!(path > 0) || !(p.chordLength > 0)) {
         return f;
     }
-    f.straightness = chordLength / path;
-    f.spread = (rightMost - leftMost) / chordLength;
-    f.angleDegrees = std::atan2(chord.y, chord.x) * 180.0 / std::numbers::pi;
-    f.chord = chordLength;
+    // The path is walked in steps of a few points, over which a pointer's jitter cancels out
+    // while a brace's bump or a bracket's serif still adds its length.
+    double coarsePath = 0;
+    std::size_t from = body.first;
+    for (std::size_t i = body.first + kCoarseStep; i <= body.last; i += kCoarseStep) {
+        coarsePath += distance(points[from], points[i]);
+        from = i;
+    }
+    coarsePath += distance(points[from], points[body.last]);
+    (void)path;
+    f.straightness = p.chordLength / coarsePath;
+    f.spread = p.spread;
+    f.bend = bendOf(points, body, p);
+    f.angleDegrees = std::atan2(p.chord.y, p.chord.x) * 180.0 / std::numbers::pi;
+    const Vec2 chord = points[last] - points[0];
+    const double head = std::abs(turnAngle(chord, points[kEndPoints] - points[0]));
+    const double tail = std::abs(turnAngle(chord, points[last] - points[last - kEndPoints]));
+    f.endTurnDegrees = std::min(head, tail) * 180.0 / std::numbers::pi;
+    f.chord = p.chordLength;
     return f;
 }
 
 std::optional<GestureId> classifyLine(const LineFeatures& line, const LineLimits& limits) {
     if (line.chord < limits.minChordPixels || line.straightness < limits.minStraightness ||
-        line.spread > limits.maxSpread) {
+        line.spread > limits.maxSpread || line.bend > limits.maxBend ||
+        line.endTurnDegrees > limits.maxEndTurnDegrees) {
         return std::nullopt;
     }
     const double a = line.angleDegrees;

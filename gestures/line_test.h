@@ -11,11 +11,18 @@
 namespace gestures {
 
 struct LineFeatures {
-    // Chord over path length of the stroke without its tail (1 for a perfect line).
+    // Chord over path length of the stroke's body: the whole stroke but a hook at one of its
+    // ends (1 for a perfect line).
     double straightness = 0;
-    // Width of the band about the chord that holds the stroke, over the chord's length: a bowed
-    // line lies on one side, a brace's tips on both.
+    // Width of the band about the body's chord that holds the body, over the chord's length.
     double spread = 0;
+    // How far the body strays from the smooth bow that fits it best, over the chord's length: a
+    // line bows evenly, where a brace's bump and a bracket's serifs bend it in places.
+    double bend = 0;
+    // How far the stroke's two ends turn away from its chord, the lesser of the two, in
+    // degrees: a line may end in a hook, but only at one end, where a brace or a bracket curls
+    // at both.
+    double endTurnDegrees = 0;
     // Direction of the chord in degrees, y downwards: 0 right, 90 down, +-180 left, -90 up.
     double angleDegrees = 0;
     // Chord length in pixels.
@@ -25,6 +32,8 @@ struct LineFeatures {
 struct LineLimits {
     double minStraightness = 0.9;
     double maxSpread = 0.12;
+    double maxBend = 0.04;
+    double maxEndTurnDegrees = 45;
     // Largest angle from the nearest axis; beyond it the stroke is a diagonal and no line.
     double maxAxisAngleDegrees = 25;
     double minChordPixels = 20;
@@ -32,10 +41,6 @@ struct LineLimits {
 
 // `points` are evenly spaced along the stroke, `spacing` apart along its path.
 [[nodiscard]] LineFeatures measureLine(std::span<const Vec2> points, double spacing);
-
-// The straightness of measureLine alone, for a quick no: the other features are only worth
-// measuring for a stroke straight enough to be a line.
-[[nodiscard]] double lineStraightness(std::span<const Vec2> points, double spacing);
 
 // The gesture the line goes to (sgiLeft, sgiRight, sgiUp or sgiDown), or nothing when the
 // stroke is not straight enough, too short, or diagonal.

@@ -2,7 +2,6 @@
 #include "gestures/stroke_recogniser.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "gestures/stroke_analysis.h"
 
@@ -13,27 +12,19 @@ bool isRegistered(std::span<const GestureId> registered, int id) {
     return std::find(registered.begin(), registered.end(), id) != registered.end();
 }
 
-template <std::size_t N>
-std::optional<GestureId> bestClass(const std::vector<GaussianClass<N>>& classes,
-                                   const std::array<double, N>& features,
-                                   std::span<const GestureId> registered) {
-    const GaussianClass<N>* best = nullptr;
-    double bestScore = 0;
-    double bestDistance2 = 0;
-    for (const GaussianClass<N>& c : classes) {
-        const double d2 = c.distance2(features);
-        const double score = d2 + c.logDeterminant;
-        if (best == nullptr || score < bestScore) {
-            best = &c;
-            bestScore = score;
-            bestDistance2 = d2;
-        }
-    }
-    if (best == nullptr || best->label < 0 || !isRegistered(registered, best->label) ||
-        !(bestDistance2 <= best->limit)) {
+// The classifier's answer, when it is sure enough of it and it is registered.
+std::optional<GestureId> answer(const ShapeNetwork& network, std::span<const double> inputs,
+                                std::span<const GestureId> registered,
+                                const RecogniserModel& model) {
+    const ShapeNetwork::Verdict v = network.classify(inputs);
+    if (!(v.probability > model.minProbability)) {
         return std::nullopt;
     }
-    return static_cast<GestureId>(best->label);
+    const int label = network.labels[v.output];
+    if (label == kRejectLabel || !isRegistered(registered, label)) {
+        return std::nullopt;
+    }
+    return static_cast<GestureId>(label);
 }
 
 }  // namespace
@@ -47,14 +38,14 @@ std::optional<GestureId> recogniseStroke(std::span<const StrokePoint> stroke,
     const StrokeAnalysis a = analyseStroke(stroke, model);
     switch (a.kind) {
         case StrokeKind::Line:
-            if (a.line && isRegistered(registered, *a.line)) {
+            if (isRegistered(registered, *a.line)) {
                 return a.line;
             }
             return std::nullopt;
         case StrokeKind::Closed:
-            return bestClass(model.closed, a.closed, registered);
+            return answer(model.closedShapes, *a.closed, registered, model);
         case StrokeKind::Open:
-            return bestClass(model.open, a.open, registered);
+            return answer(model.openShapes, a.open, registered, model);
         case StrokeKind::Unusable:
             break;
     }

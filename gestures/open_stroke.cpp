@@ -40,18 +40,27 @@ OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing) {
     }
     const Vec2 first = points[turn] - points.front();
     const Vec2 second = points.back() - points[turn];
-    f[0] = std::atan2(first.y, first.x);
-    f[1] = std::atan2(second.y, second.x);
-    f[2] = std::clamp(std::log(std::max(length(first), kTiny) / std::max(length(second), kTiny)),
-                      -kMaxLogRatio, kMaxLogRatio);
-    f[3] = straightness(points, 0, turn, spacing);
-    f[4] = straightness(points, turn, n - 1, spacing);
-    f[5] = static_cast<double>(turn) / static_cast<double>(n - 1);
+    const double firstLength = length(first);
+    const double secondLength = length(second);
+    if (firstLength > kTiny) {
+        f[kFirstLegX] = first.x / firstLength;
+        f[kFirstLegY] = first.y / firstLength;
+    }
+    if (secondLength > kTiny) {
+        f[kSecondLegX] = second.x / secondLength;
+        f[kSecondLegY] = second.y / secondLength;
+    }
+    f[kLegLengthRatio] =
+        std::clamp(std::log(std::max(firstLength, kTiny) / std::max(secondLength, kTiny)),
+                   -kMaxLogRatio, kMaxLogRatio);
+    f[kFirstLegStraightness] = straightness(points, 0, turn, spacing);
+    f[kSecondLegStraightness] = straightness(points, turn, n - 1, spacing);
+    f[kTurnPosition] = static_cast<double>(turn) / static_cast<double>(n - 1);
     double turning = 0;
     for (std::size_t i = 2; i < n; ++i) {
         turning += turnAngle(points[i - 1] - points[i - 2], points[i] - points[i - 1]);
     }
-    f[6] = turning / std::numbers::pi;
+    f[kHalfTurns] = turning / std::numbers::pi;
     return f;
 }
 

@@ -11,14 +11,25 @@
 
 namespace gestures {
 
-inline constexpr std::size_t kOpenFeatureCount = 7;
+// The features of an open stroke, by name.
+enum OpenFeature : std::size_t {
+    kFirstLegX,  // unit direction of the leg from the start to the lowest point
+    kFirstLegY,
+    kSecondLegX,  // unit direction of the leg from the lowest point to the end
+    kSecondLegY,
+    kLegLengthRatio,  // log of the first leg's length over the second's
+    kFirstLegStraightness,  // chord over path of each leg
+    kSecondLegStraightness,
+    kTurnPosition,  // where along the path the lowest point lies, 0 to 1
+    kHalfTurns,     // total signed turning, in half turns
+    kOpenFeatureCount
+};
 using OpenFeatures = std::array<double, kOpenFeatureCount>;
 
 // `points` are evenly spaced along the stroke, `spacing` apart along its path, y downwards. The
-// stroke is split at its lowest point into two legs; the features are both legs' directions
-// (radians), the log of their length ratio, how straight each leg is, where along the path the
-// split lies, and the total signed turning in half turns (a check turns once, a pigtail loops
-// round).
+// stroke is split at its lowest point into two legs; the features are both legs' directions, the
+// log of their length ratio, how straight each leg is, where along the path the split lies, and
+// the total signed turning in half turns (a check turns once, a pigtail loops round).
 [[nodiscard]] OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing);
 
 }  // namespace gestures

@@ -1,28 +1,33 @@
 // SPDX-License-Identifier: MIT
-// Everything the recogniser learnt from example strokes: the limits of the line and closure
-// tests and the class models of closed shapes and open strokes.
+// Everything the recogniser learnt from example strokes: the limits of the line test, the
+// closure limit, and the classifiers of closed outlines and of open strokes.
 #pragma once
 
-#include <vector>
-
-#include "gestures/closed_shape.h"
-#include "gestures/gaussian_class.h"
 #include "gestures/line_test.h"
-#include "gestures/open_stroke.h"
+#include "gestures/shape_network.h"
 
 namespace gestures {
 
 struct RecogniserModel {
+    // Learnt from straight strokes, and from the rejected shapes that look most like them.
     LineLimits line;
-    // A stroke whose closure gap is at most this is a closed shape.
-    double maxClosedGap = 0.1;
-    // Strokes whose path is shorter than this many pixels mean nothing.
+    // Set by hand: a stroke whose path is shorter than this many pixels is a click or a tremor,
+    // not a gesture.
     double minPathPixels = 30;
-    std::vector<GaussianClass<kClosedFeatureCount>> closed;
-    std::vector<GaussianClass<kOpenFeatureCount>> open;
+    // Set by hand: a classifier's answer is taken only when it gives it better than even odds
+    // against all other classes together.
+    double minProbability = 0.5;
+    // Learnt from the closed shapes: a stroke whose ends stay further apart than this share of
+    // its outline's length is judged as an open stroke, and so can never be a circle, square or
+    // triangle, however round or square it looks.
+    double maxClosedGap = 0.15;
+    // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
+    // that close; checks against the rest.
+    ShapeNetwork closedShapes;
+    ShapeNetwork openShapes;
 };
 
-// The model learnt from the development strokes of all people, shipped with the program.
+// The model learnt from all development strokes, shipped with the program.
 [[nodiscard]] const RecogniserModel& trainedModel();
 
 }  // namespace gestures

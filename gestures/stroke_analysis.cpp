@@ -1,40 +1,107 @@
 // SPDX-License-Identifier: MIT
 #include "gestures/stroke_analysis.h"
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "gestures/closed_shape.h"
 #include "gestures/stroke_resampling.h"
 
 namespace gestures {
+namespace {
+
+constexpr double kTurn = 2.0 * std::numbers::pi;
+
+// A closed shape turns once; one that turns more than this was drawn more than once round
+// (some people and devices go round two or three times), and its first lap is the shape.
+constexpr double kLapsTurns = 1.5;
+// The first lap ends where the path comes closest back to its start while its turning lies
+// within this much of one whole turn.
+constexpr double kLapTurnSlack = 0.3;
+
+// The stroke's first `pathLength` pixels of path.
+Stroke strokePrefix(std::span<const StrokePoint> stroke, double pathLength) {
+    Stroke prefix{stroke[0]};
+    double walked = 0;
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        const double dx = stroke[i].x - stroke[i - 1].x;
+        const double dy = stroke[i].y - stroke[i - 1].y;
+        const double segment = std::sqrt(dx * dx + dy * dy);
+        if (walked + segment >= pathLength) {
+            const double t = segment > 0 ? (pathLength - walked) / segment : 0;
+            prefix.push_back({stroke[i - 1].x + t * dx, stroke[i - 1].y + t * dy, stroke[i].t});
+            break;
+        }
+        walked += segment;
+        prefix.push_back(stroke[i]);
+    }
+    return prefix;
+}
+
+// The path length at which the first lap of a stroke drawn several times round ends; nothing
+// for a stroke that turns no more than a closed shape drawn once.
+std::optional<double> firstLapLength(const ResampledStroke& resampled) {
+    const std::span<const Vec2> points = resampled.points;
+    std::array<double, kResampledPoints> turned{};
+    double turning = 0;
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        turning += turnAngle(points[i - 1] - points[i - 2], points[i] - points[i - 1]);
+        turned[i - 1] = std::abs(turning) / kTurn;
+    }
+    if (std::abs(turning) / kTurn <= kLapsTurns) {
+        return std::nullopt;
+    }
+    std::optional<std::size_t> best;
+    double bestDistance = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (std::abs(turned[i - 1] - 1.0) > kLapTurnSlack) {
+            continue;
+        }
+        const double d = distance(points[i], points[0]);
+        if (!best || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return static_cast<double>(*best) * resampled.spacing();
+}
+
+}  // namespace
 
 StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const RecogniserModel& model) {
     StrokeAnalysis a;
-    const std::optional<ResampledStroke> resampled = resampleStroke(stroke);
+    std::optional<ResampledStroke> resampled = resampleStroke(stroke);
     if (!resampled || resampled->pathLength < model.minPathPixels) {
         return a;
     }
-    const std::span<const Vec2> points = resampled->points;
-    // Most strokes that are no line fail on straightness alone; the rest of the line's
-    // features are measured only when it passes.
-    a.lineFeatures.straightness = lineStraightness(points, resampled->spacing());
-    if (a.lineFeatures.straightness >= model.line.minStraightness) {
-        a.lineFeatures = measureLine(points, resampled->spacing());
-        a.line = classifyLine(a.lineFeatures, model.line);
-        if (a.line) {
-            a.kind = StrokeKind::Line;
-            return a;
+    a.lineFeatures = measureLine(resampled->points, resampled->spacing());
+    a.line = classifyLine(a.lineFeatures, model.line);
+    if (a.line) {
+        a.kind = StrokeKind::Line;
+        return a;
+    }
+    if (const std::optional<double> lap = firstLapLength(*resampled)) {
+        const Stroke firstLap = strokePrefix(stroke, *lap);
+        if (std::optional<ResampledStroke> once = resampleStroke(firstLap)) {
+            resampled = once;
         }
     }
-    a.closure = findClosure(points, resampled->spacing());
-    if (a.closure.gap <= kClosedCandidateGap) {
-        const std::optional<ClosedFeatures> closed = closedShapeFeatures(
-            points.subspan(a.closure.begin, a.closure.end - a.closure.begin + 1));
-        if (closed && (*closed)[kClosedGapFeature] <= model.maxClosedGap) {
+    const std::span<const Vec2> points = resampled->points;
+    const Closure closure = findClosure(points, resampled->spacing());
+    if (closure.gap <= kClosedCandidateGap) {
+        a.closed =
+            closedShapeFeatures(points.subspan(closure.begin, closure.end - closure.begin + 1));
+        if (a.closed && (*a.closed)[kClosureGap] <= model.maxClosedGap) {
             a.kind = StrokeKind::Closed;
-            a.closed = *closed;
             return a;
         }
     }
     a.kind = StrokeKind::Open;
-    a.open = openStrokeFeatures(points, resampled->spacing());
+    a.open = openInputs(points, resampled->spacing());
     return a;
 }
 

@@ -1,35 +1,35 @@
 // SPDX-License-Identifier: MIT
-// The stages a stroke goes through before any class model is asked: resampling, the line test,
-// the closure test, and the features of the stage it ends in. Training runs the same stages, so
-// each class model sees exactly the strokes it will judge.
+// The stages a stroke goes through before a shape classifier is asked: resampling, the line
+// test, cutting a shape drawn several times round to its first lap, finding its closed outline,
+// and measuring the classifier's inputs. Training runs the same stages, so the classifiers learn
+// from exactly what they will judge.
 #pragma once
 
 #include <optional>
 #include <span>
 
-#include "gestures/closed_shape.h"
 #include "gestures/line_test.h"
-#include "gestures/open_stroke.h"
 #include "gestures/recogniser_model.h"
 #include "gestures/stroke.h"
+#include "gestures/stroke_inputs.h"
 
 namespace gestures {
 
 enum class StrokeKind {
-    Unusable,  // degenerate, non-finite, too small, or a closed outline with no area
+    Unusable,  // degenerate, non-finite or too small
     Line,
-    Closed,
-    Open,
+    Closed,  // comes back to its start: judged by its outline
+    Open,    // anything else
 };
 
 struct StrokeAnalysis {
     StrokeKind kind = StrokeKind::Unusable;
     std::optional<GestureId> line;  // set for a Line
-    // Only the straightness when that is too low for a line.
     LineFeatures lineFeatures;
-    Closure closure;
-    ClosedFeatures closed{};  // valid for a Closed stroke
-    OpenFeatures open{};      // valid for an Open stroke
+    // The closed outline's features, whenever the stroke comes near enough its start to have
+    // one; a Closed stroke always has them.
+    std::optional<ClosedInputs> closed;
+    OpenInputs open{};  // valid for an Open stroke
 };
 
 [[nodiscard]] StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke,

@@ -1,24 +1,50 @@
 // SPDX-License-Identifier: MIT
 #include "tools/dev_data.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace strokefile {
+namespace {
+
+// A person's set is their id without its number: A01 and A06 were recorded alike.
+std::string setOf(const std::string& person) {
+    std::size_t end = person.size();
+    while (end > 0 && person[end - 1] >= '0' && person[end - 1] <= '9') {
+        --end;
+    }
+    return person.substr(0, end);
+}
+
+bool hasComments(const std::vector<StrokeRecord>& records) {
+    return !records.empty() && std::all_of(records.begin(), records.end(), [](const auto& r) {
+        return !r.person.empty() && !r.shape.empty();
+    });
+}
+
+}  // namespace
 
 std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
-    const std::vector<StrokeRecord>& records) {
-    if (records.size() != kPeople * kStrokesPerPerson) {
-        return std::nullopt;
-    }
+    const std::vector<StrokeRecord>& records, std::string& error) {
     std::vector<LabelledStroke> out;
     out.reserve(records.size());
+    if (hasComments(records)) {
+        for (const StrokeRecord& r : records) {
+            out.push_back({r.expected, r.shape, r.person, setOf(r.person), r.points});
+        }
+        return out;
+    }
+    if (records.size() != kPositionalPeople * kStrokesPerPerson) {
+        error = "neither `# person` and `# shape` comments on every stroke nor 5 x 480 strokes";
+        return std::nullopt;
+    }
+    const std::size_t perSpeed = kPositionalShapes.size() * kStrokesPerShape;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        LabelledStroke s;
-        s.expected = records[i].expected;
-        s.person = i / kStrokesPerPerson;
-        s.shape = (i % (kShapesPerSpeed * kStrokesPerShape)) / kStrokesPerShape;
-        s.points = records[i].points;
-        out.push_back(std::move(s));
+        const std::string number = std::to_string(i / kStrokesPerPerson + 1);
+        const std::string person = "s" + std::string(2 - number.size(), '0') + number;
+        const std::string_view shape = kPositionalShapes[(i % perSpeed) / kStrokesPerShape];
+        out.push_back({records[i].expected, std::string(shape), person,
+                       std::string(kPositionalSet), records[i].points});
     }
     return out;
 }
@@ -27,31 +53,47 @@ std::vector<LabelledStroke> labelSyntheticStrokes(const std::vector<StrokeRecord
     std::vector<LabelledStroke> out;
     out.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-        LabelledStroke s;
-        s.expected = records[i].expected;
-        s.person = i * kPeople / records.size();
-        s.points = records[i].points;
-        out.push_back(std::move(s));
+        const std::size_t fold = i * kLineFolds / records.size();
+        out.push_back({records[i].expected, "line", "line" + std::to_string(fold), "lines",
+                       records[i].points});
     }
     return out;
 }
 
-std::optional<DevData> loadDevData(const std::string& humanPath, const std::string& linesPath,
-                                   std::string& error) {
-    const StrokeFile humanFile = readStrokeFile(humanPath);
-    const StrokeFile linesFile = readStrokeFile(linesPath);
-    for (const StrokeFile* file : {&humanFile, &linesFile}) {
-        if (!file->error.empty()) {
-            error = file->error;
+std::optional<DevData> loadDevData(const std::vector<std::string>& humanPaths,
+                                   const std::string& linesPath, std::string& error) {
+    DevData data;
+    for (const std::string& path : humanPaths) {
+        const StrokeFile file = readStrokeFile(path);
+        if (!file.error.empty()) {
+            error = file.error;
             return std::nullopt;
         }
+        auto human = labelHumanStrokes(file.strokes, error);
+        if (!human) {
+            error = path + ": " + error;
+            return std::nullopt;
+        }
+        data.human.insert(data.human.end(), std::make_move_iterator(human->begin()),
+                          std::make_move_iterator(human->end()));
     }
-    auto human = labelHumanStrokes(humanFile.strokes);
-    if (!human) {
-        error = humanPath + ": expected 5 people x 480 strokes";
+    const StrokeFile linesFile = readStrokeFile(linesPath);
+    if (!linesFile.error.empty()) {
+        error = linesFile.error;
         return std::nullopt;
     }
-    return DevData{std::move(*human), labelSyntheticStrokes(linesFile.strokes)};
+    data.lines = labelSyntheticStrokes(linesFile.strokes);
+    return data;
+}
+
+std::vector<std::string> recordingSets(const std::vector<LabelledStroke>& strokes) {
+    std::vector<std::string> sets;
+    for (const LabelledStroke& s : strokes) {
+        if (std::find(sets.begin(), sets.end(), s.set) == sets.end()) {
+            sets.push_back(s.set);
+        }
+    }
+    return sets;
 }
 
 }  // namespace strokefile

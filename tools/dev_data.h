@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The development stroke files: who drew each human stroke and which shape each `none` stroke
-// is, both known from its position (5 people, 480 strokes each; per person and speed, 16
-// shapes in the order of their names, 10 of each).
+// The development stroke files, labelled: who drew each human stroke, in which recording set,
+// and which shape each stroke is. A file with `# person` and `# shape` comments says so itself;
+// the five-person file without them is labelled by position (480 strokes a person; per person
+// and speed, 16 shapes in the order of their names, 10 of each).
 #pragma once
 
 #include <array>
@@ -17,56 +18,54 @@
 
 namespace strokefile {
 
-inline constexpr std::size_t kPeople = 5;
+// The layout of the five-person file, whose strokes carry no comments.
+inline constexpr std::size_t kPositionalPeople = 5;
 inline constexpr std::size_t kStrokesPerPerson = 480;
-inline constexpr std::size_t kShapesPerSpeed = 16;
 inline constexpr std::size_t kStrokesPerShape = 10;
-
-inline constexpr std::array<std::string_view, kShapesPerSpeed> kShapeNames = {
-    "arrow",
-    "caret",
-    "check",
-    "circle",
-    "delete_mark",
-    "left_curly_brace",
-    "left_sq_bracket",
-    "pigtail",
-    "question_mark",
-    "rectangle",
-    "right_curly_brace",
-    "right_sq_bracket",
-    "star",
-    "triangle",
-    "v",
-    "x",
+inline constexpr std::array<std::string_view, 16> kPositionalShapes = {
+    "arrow",     "caret",       "check",    "circle",
+    "delete_mark", "left_curly_brace", "left_sq_bracket", "pigtail",
+    "question_mark", "rectangle", "right_curly_brace", "right_sq_bracket",
+    "star",      "triangle",    "v",        "x",
 };
+// The recording set of the five-person file.
+inline constexpr std::string_view kPositionalSet = "$1";
 
 struct LabelledStroke {
     std::optional<gestures::GestureId> expected;
-    // Index into kShapeNames for a human stroke; for synthetic lines, nothing.
-    std::optional<std::size_t> shape;
-    // 0-based person for a human stroke; for synthetic lines, a fold number 0..4.
-    std::size_t person = 0;
+    // The shape's name in its recording ("check", "v", ...); "line" for synthetic lines.
+    std::string shape;
+    // Who drew it ("s01", "A01", ...); for synthetic lines, a fold "line0" .. "line7".
+    std::string person;
+    // The recording set: people of one set share a device and a setup.
+    std::string set;
     gestures::Stroke points;
 };
 
-// Labels the strokes of the human file by position. Nothing when the count is not 5 x 480.
+// Labels the strokes of one human file: by their comments when they have them, else by
+// position in the five-person layout. Nothing, with the reason in `error`, when neither fits.
 [[nodiscard]] std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
-    const std::vector<StrokeRecord>& records);
+    const std::vector<StrokeRecord>& records, std::string& error);
 
-// Labels synthetic strokes, giving the i-th of n the fold i * 5 / n.
+// The number of folds synthetic strokes are split into: one for each recording set of the
+// development data, so that a set left out takes one fold of lines with it.
+inline constexpr std::size_t kLineFolds = 8;
+
+// Labels synthetic strokes, giving the i-th of n the fold i * kLineFolds / n.
 [[nodiscard]] std::vector<LabelledStroke> labelSyntheticStrokes(
     const std::vector<StrokeRecord>& records);
 
-// Both development files, read and labelled.
 struct DevData {
     std::vector<LabelledStroke> human;
     std::vector<LabelledStroke> lines;
 };
 
-// Reads and labels the human and the synthetic line file; on failure nothing, with the reason
-// (`FILE:LINE: ...` for a malformed line) in `error`.
-[[nodiscard]] std::optional<DevData> loadDevData(const std::string& humanPath,
+// Reads and labels the human files and the synthetic line file; on failure nothing, with the
+// reason (`FILE:LINE: ...` for a malformed line) in `error`.
+[[nodiscard]] std::optional<DevData> loadDevData(const std::vector<std::string>& humanPaths,
                                                  const std::string& linesPath, std::string& error);
+
+// The recording sets of `strokes`, in the order they first appear.
+[[nodiscard]] std::vector<std::string> recordingSets(const std::vector<LabelledStroke>& strokes);
 
 }  // namespace strokefile

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
-// loo-eval: accuracy of the recogniser under leave-one-person-out. For each person, a model
-// is learnt from the other four people (and four fifths of the straight strokes) and scored on
-// the person left out: the strokes as drawn, reversed, start-shifted, rotated and squeezed
-// copies of the closed shapes, tilted checks, reversed and tilted copies of the strokes that
-// must be rejected, and the held-out fifth of the straight strokes and their reverses.
+// loo-eval: accuracy of the recogniser on people it has not learnt from. For each recording set
+// in turn (or each person, with --by person) a model is learnt from all the other human strokes
+// and seven eighths of the straight strokes, and scored on what was left out: the strokes as
+// drawn, and copies of them drawn backwards, from other start points, tilted and squeezed.
 //
-//   loo-eval [--quantile Q] [--closed-margin M] [--open-margin M] [--near-closed F]
-//            [--gap-margin M] [--spread-margin M] [--shrinkage S] [--pooled 0|1]
-//            [--dump] [--explain] [--require-recall R] [--allow-none F]
-//            HUMAN_FILE LINES_FILE
+//   loo-eval [--by set|person] [--require-recall R] [--require-line-recall R]
+//            [--allow-accepted F] [--explain] --lines LINES_FILE HUMAN_FILE...
 //
-// With --require-recall / --allow-none it exits with 1 when the worst class recall (strokes as
-// drawn and straight strokes) falls below R or more than the share F of `none` strokes as drawn
-// are accepted.
+// With the --require and --allow options it exits with 1 when, in any group left out and any
+// variant, a gesture's recall falls below R (straight strokes: their own R) or more than the
+// share F of the other shapes is accepted.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "gestures/main_window_gestures.h"
 #include "gestures/stroke_analysis.h"
 #include "gestures/stroke_recogniser.h"
 #include "tools/dev_data.h"
@@ -31,11 +31,6 @@ namespace {
 using gestures::GestureId;
 using strokefile::LabelledStroke;
 
-constexpr GestureId kMainWindowGestures[] = {
-    gestures::sgiLeft,     gestures::sgiRight,  gestures::sgiUp,    gestures::sgiDown,
-    gestures::sgiTriangle, gestures::sgiSquare, gestures::sgiCheck, gestures::sgiCircle,
-};
-
 std::string nameOf(std::optional<GestureId> id) {
     return id ? std::string(gestures::standardIdentifier(*id).value_or("?")) : "none";
 }
@@ -45,286 +40,321 @@ bool isClosed(std::optional<GestureId> id) {
 }
 
 std::optional<GestureId> opposite(std::optional<GestureId> id) {
-    if (id == gestures::sgiLeft)
-        return gestures::sgiRight;
-    if (id == gestures::sgiRight)
-        return gestures::sgiLeft;
-    if (id == gestures::sgiUp)
-        return gestures::sgiDown;
-    if (id == gestures::sgiDown)
-        return gestures::sgiUp;
-    return id;
+    switch (id.value_or(gestures::sgiNoGesture)) {
+        case gestures::sgiLeft:
+            return gestures::sgiRight;
+        case gestures::sgiRight:
+            return gestures::sgiLeft;
+        case gestures::sgiUp:
+            return gestures::sgiDown;
+        case gestures::sgiDown:
+            return gestures::sgiUp;
+        default:
+            return id;
+    }
+}
+
+// One way of drawing the held-out strokes: the copies of a stroke it scores (none when the
+// variant does not apply to the stroke's shape) and what each copy should be recognised as.
+struct Copy {
+    gestures::Stroke points;
+    std::optional<GestureId> expected;
+};
+struct Variant {
+    const char* name;
+    std::function<std::vector<Copy>(const LabelledStroke&)> copies;
+};
+
+std::vector<Variant> variants() {
+    using namespace strokefile;
+    return {
+        {"as drawn", [](const LabelledStroke& s) { return std::vector<Copy>{{s.points, s.expected}}; }},
+        // A check drawn backwards is no check; closed shapes and the other shapes keep their
+        // answer drawn either way.
+        {"reversed",
+         [](const LabelledStroke& s) {
+             if (s.expected == gestures::sgiCheck) {
+                 return std::vector<Copy>{};
+             }
+             return std::vector<Copy>{{reversedStroke(s.points), opposite(s.expected)}};
+         }},
+        {"start-shifted",
+         [](const LabelledStroke& s) {
+             std::vector<Copy> out;
+             if (isClosed(s.expected)) {
+                 for (const double f : {0.25, 0.5, 0.75}) {
+                     const gestures::Stroke shifted = startShiftedStroke(s.points, f);
+                     out.push_back({shifted, s.expected});
+                     out.push_back({reversedStroke(shifted), s.expected});
+                 }
+             }
+             return out;
+         }},
+        {"rotated",
+         [](const LabelledStroke& s) {
+             return std::vector<Copy>{{rotatedStroke(s.points, -15), s.expected},
+                                      {rotatedStroke(s.points, 15), s.expected}};
+         }},
+        {"squeezed",
+         [](const LabelledStroke& s) {
+             if (s.expected && !isClosed(s.expected)) {
+                 return std::vector<Copy>{};
+             }
+             return std::vector<Copy>{{scaledStroke(s.points, 0.5, 1), s.expected},
+                                      {scaledStroke(s.points, 1, 0.5), s.expected}};
+         }},
+    };
 }
 
 struct Tally {
     int total = 0;
     int right = 0;
-    std::map<std::string, int> answers;
 };
 
-// set name -> row name -> tally
-using Results = std::map<std::string, std::map<std::string, Tally>>;
+// The results of one group left out in one variant.
+struct Cell {
+    std::map<std::string, Tally> byGesture;           // expected gesture -> tally
+    Tally others;                                     // strokes that must be rejected
+    std::map<std::string, int> confusions;            // "shape -> answer" -> count
+    [[nodiscard]] double worstRecall() const {
+        double worst = 1;
+        for (const auto& [name, t] : byGesture) {
+            worst = std::min(worst, double(t.right) / t.total);
+        }
+        return worst;
+    }
+    [[nodiscard]] double meanRecall() const {
+        double sum = 0;
+        for (const auto& [name, t] : byGesture) {
+            sum += double(t.right) / t.total;
+        }
+        return byGesture.empty() ? 1 : sum / double(byGesture.size());
+    }
+    [[nodiscard]] double accepted() const {
+        return others.total ? 1 - double(others.right) / others.total : 0;
+    }
+};
 
-void score(Results& results, const std::string& set, const std::string& row,
-           std::optional<GestureId> expected, std::optional<GestureId> got) {
-    Tally& t = results[set][row];
+void record(Cell& cell, const std::string& shape, std::optional<GestureId> expected,
+            std::optional<GestureId> got) {
+    Tally& t = expected ? cell.byGesture[nameOf(expected)] : cell.others;
     ++t.total;
     if (got == expected) {
         ++t.right;
     } else {
-        ++t.answers[nameOf(got)];
+        ++cell.confusions[shape + "->" + nameOf(got)];
     }
 }
 
-struct Floors {
-    double worstRecall = 1;   // over the strokes as drawn and the straight strokes
-    double noneAccepted = 0;  // share of the `none` strokes as drawn
+std::string topConfusions(const Cell& cell, std::size_t count) {
+    std::vector<std::pair<int, std::string>> sorted;
+    for (const auto& [what, n] : cell.confusions) {
+        sorted.emplace_back(-n, what);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    std::string out;
+    for (std::size_t i = 0; i < std::min(count, sorted.size()); ++i) {
+        out += " " + sorted[i].second + ":" + std::to_string(-sorted[i].first);
+    }
+    return out;
+}
+
+// Why a held-out stroke got a wrong answer: its stage, closure and the classifier's verdict.
+void explainMiss(const std::string& group, const char* variant, const LabelledStroke& s,
+                 const gestures::Stroke& copy, std::optional<GestureId> got,
+                 const gestures::RecogniserModel& model) {
+    const gestures::StrokeAnalysis a = gestures::analyseStroke(copy, model);
+    std::printf("miss [%s %s] %s %s -> %s: kind %d straight %.3f spread %.3f bend %.3f", group.c_str(),
+                variant, s.person.c_str(), s.shape.c_str(), nameOf(got).c_str(),
+                static_cast<int>(a.kind), a.lineFeatures.straightness, a.lineFeatures.spread,
+                a.lineFeatures.bend);
+    if (a.closed) {
+        const gestures::ClosedInputs& c = *a.closed;
+        std::printf(" gap %.3f (limit %.3f) turns %.2f corners %.2f %.2f %.2f %.2f %.2f",
+                    c[gestures::kClosureGap], model.maxClosedGap, c[gestures::kTurns],
+                    c[gestures::kCorner1], c[gestures::kCorner2], c[gestures::kCorner3],
+                    c[gestures::kCorner4], c[gestures::kCorner5]);
+    }
+    if (a.kind == gestures::StrokeKind::Closed || a.kind == gestures::StrokeKind::Open) {
+        const bool closed = a.kind == gestures::StrokeKind::Closed;
+        const gestures::ShapeNetwork& net = closed ? model.closedShapes : model.openShapes;
+        const auto v = closed ? net.classify(*a.closed) : net.classify(a.open);
+        std::printf(" -> %s output %zu (%d) p %.2f", closed ? "closed" : "open", v.output,
+                    net.labels[v.output], v.probability);
+    }
+    std::printf("\n");
+}
+
+struct Options {
+    bool byPerson = false;
+    bool explain = false;
+    double requiredRecall = 0;
+    double requiredLineRecall = 0;
+    double allowedAccepted = 1;
+    std::string linesPath;
+    std::vector<std::string> humanPaths;
+    strokefile::TrainingSettings training;
+    std::string only;  // a single group to leave out, for a quick look
 };
 
-// Prints every set; returns the figures the floors apply to.
-Floors printResults(const Results& results) {
-    Floors floors;
-    double worstRecall = 1;
-    for (const auto& [set, rows] : results) {
-        std::printf("\n== %s\n", set.c_str());
-        int noneTotal = 0;
-        int noneAccepted = 0;
-        for (const auto& [row, t] : rows) {
-            const bool isNone = row.rfind("none:", 0) == 0;
-            std::string wrong;
-            for (const auto& [answer, count] : t.answers) {
-                wrong += " " + answer + ":" + std::to_string(count);
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--by" && hasValue) {
+            const std::string by = argv[++i];
+            if (by != "set" && by != "person") {
+                return std::nullopt;
             }
-            if (isNone) {
-                noneTotal += t.total;
-                noneAccepted += t.total - t.right;
-                std::printf("  %-24s n=%4d  accepted=%6.3f %s\n", row.c_str(), t.total,
-                            1.0 - double(t.right) / t.total, wrong.c_str());
-            } else {
-                const double recall = double(t.right) / t.total;
-                worstRecall = std::min(worstRecall, recall);
-                if (set[0] == '1' || set[0] == '6') {
-                    floors.worstRecall = std::min(floors.worstRecall, recall);
-                }
-                std::printf("  %-24s n=%4d  recall=%6.3f %s\n", row.c_str(), t.total, recall,
-                            wrong.c_str());
-            }
-        }
-        if (noneTotal > 0) {
-            std::printf("  %-24s n=%4d  accepted=%6.3f\n", "none (all shapes)", noneTotal,
-                        double(noneAccepted) / noneTotal);
-            if (set[0] == '1') {
-                floors.noneAccepted = double(noneAccepted) / noneTotal;
-            }
+            o.byPerson = by == "person";
+        } else if (arg == "--require-recall" && hasValue) {
+            o.requiredRecall = std::atof(argv[++i]);
+        } else if (arg == "--require-line-recall" && hasValue) {
+            o.requiredLineRecall = std::atof(argv[++i]);
+        } else if (arg == "--allow-accepted" && hasValue) {
+            o.allowedAccepted = std::atof(argv[++i]);
+        } else if (arg == "--lines" && hasValue) {
+            o.linesPath = argv[++i];
+        } else if (arg == "--hidden" && hasValue) {
+            o.training.network.hidden = static_cast<std::size_t>(std::atoi(argv[++i]));
+        } else if (arg == "--epochs" && hasValue) {
+            o.training.network.epochs = static_cast<std::size_t>(std::atoi(argv[++i]));
+        } else if (arg == "--decay" && hasValue) {
+            o.training.network.weightDecay = std::atof(argv[++i]);
+        } else if (arg == "--rate" && hasValue) {
+            o.training.network.learningRate = std::atof(argv[++i]);
+        } else if (arg == "--margin" && hasValue) {
+            const double m = std::atof(argv[++i]);
+            o.training.lineBendMargin = m;
+            o.training.lineSpreadMargin = m;
+            o.training.lineEndTurnMargin = m;
+        } else if (arg == "--no-points") {
+            o.training.network.ignoredFrom = gestures::kPointsBegin;
+        } else if (arg == "--only" && hasValue) {
+            o.only = argv[++i];
+        } else if (arg == "--explain") {
+            o.explain = true;
+        } else if (arg.rfind("--", 0) == 0) {
+            return std::nullopt;
+        } else {
+            o.humanPaths.push_back(arg);
         }
     }
-    std::printf("\nworst class recall over all sets: %.3f\n", worstRecall);
-    std::printf("as drawn and lines-dev: worst class recall %.3f, none accepted %.3f\n",
-                floors.worstRecall, floors.noneAccepted);
-    return floors;
-}
-
-template <std::size_t N>
-void explainClasses(const std::vector<gestures::GaussianClass<N>>& classes,
-                    const std::array<double, N>& x) {
-    for (const auto& c : classes) {
-        std::printf("    class %4d  d2 %9.2f  limit %7.2f  score %9.2f  mean", c.label,
-                    c.distance2(x), c.limit, c.score(x));
-        for (double v : c.mean)
-            std::printf(" %.3f", v);
-        std::printf("\n");
+    if (o.linesPath.empty() || o.humanPaths.empty()) {
+        return std::nullopt;
     }
-}
-
-// Why a held-out stroke got a wrong answer: its stage and every class model's verdict.
-void explainMiss(const LabelledStroke& s, const gestures::RecogniserModel& model,
-                 const std::string& got) {
-    const gestures::StrokeAnalysis a = gestures::analyseStroke(s.points, model);
-    std::printf(
-        "miss: person %zu %s (%s) -> %s; kind %d gap %.3f straight %.3f spread %.3f "
-        "angle %.1f\n",
-        s.person, nameOf(s.expected).c_str(),
-        s.shape ? std::string(strokefile::kShapeNames[*s.shape]).c_str() : "line", got.c_str(),
-        static_cast<int>(a.kind), a.closure.gap, a.lineFeatures.straightness, a.lineFeatures.spread,
-        a.lineFeatures.angleDegrees);
-    std::printf("   ");
-    for (double v : a.closed)
-        std::printf(" %.3f", v);
-    for (double v : a.open)
-        std::printf(" %.3f", v);
-    std::printf("\n");
-    if (a.kind == gestures::StrokeKind::Closed)
-        explainClasses(model.closed, a.closed);
-    if (a.kind == gestures::StrokeKind::Open)
-        explainClasses(model.open, a.open);
-}
-
-void dump(const std::vector<LabelledStroke>& human, const std::vector<LabelledStroke>& lines) {
-    const gestures::RecogniserModel model = strokefile::trainModel(human, lines);
-    auto print = [&](const LabelledStroke& s, const char* source) {
-        const gestures::StrokeAnalysis a = gestures::analyseStroke(s.points, model);
-        std::printf("%s %zu %s %s %d %.4f %.4f %.2f %.1f %.4f", source, s.person,
-                    nameOf(s.expected).c_str(),
-                    s.shape ? std::string(strokefile::kShapeNames[*s.shape]).c_str() : "line",
-                    static_cast<int>(a.kind), a.lineFeatures.straightness, a.lineFeatures.spread,
-                    a.lineFeatures.angleDegrees, a.lineFeatures.chord, a.closure.gap);
-        for (double v : a.closed)
-            std::printf(" %.4f", v);
-        for (double v : a.open)
-            std::printf(" %.4f", v);
-        std::printf("\n");
-    };
-    for (const auto& s : human)
-        print(s, "human");
-    for (const auto& s : lines)
-        print(s, "lines");
+    return o;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    strokefile::TrainingSettings settings;
-    bool dumpFeatures = false;
-    bool explain = false;
-    double requiredRecall = 0;
-    double allowedNone = 1;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() { return i + 1 < argc ? std::atof(argv[++i]) : 0.0; };
-        if (arg == "--quantile")
-            settings.keptQuantile = value();
-        else if (arg == "--closed-margin")
-            settings.closedMargin = value();
-        else if (arg == "--open-margin")
-            settings.openMargin = value();
-        else if (arg == "--open-rotation") {
-            const double r = value();
-            settings.openRotations = {-r, r};
-            if (r == 0)
-                settings.openRotations.clear();
-        } else if (arg == "--rotate-rejects")
-            settings.rotateRejects = value() != 0;
-        else if (arg == "--pooled")
-            settings.pooledRejects = value() != 0;
-        else if (arg == "--near-closed")
-            settings.nearClosedFactor = value();
-        else if (arg == "--gap-margin")
-            settings.gapMargin = value();
-        else if (arg == "--spread-margin")
-            settings.lineSpreadMargin = value();
-        else if (arg == "--shrinkage")
-            settings.shrinkage = value();
-        else if (arg == "--dump")
-            dumpFeatures = true;
-        else if (arg == "--explain")
-            explain = true;
-        else if (arg == "--require-recall")
-            requiredRecall = value();
-        else if (arg == "--allow-none")
-            allowedNone = value();
-        else
-            files.push_back(arg);
-    }
-    if (files.size() != 2) {
-        std::cerr << "usage: loo-eval [options] HUMAN_FILE LINES_FILE\n";
+    const std::optional<Options> options = parseOptions(argc, argv);
+    if (!options) {
+        std::cerr << "usage: loo-eval [--by set|person] [--require-recall R] "
+                     "[--require-line-recall R] [--allow-accepted F] [--explain] "
+                     "--lines LINES_FILE HUMAN_FILE...\n";
         return 2;
     }
     std::string error;
-    const auto data = strokefile::loadDevData(files[0], files[1], error);
+    const auto data = strokefile::loadDevData(options->humanPaths, options->linesPath, error);
     if (!data) {
         std::cerr << error << "\n";
         return 2;
     }
-    const std::vector<LabelledStroke>& human = data->human;
-    const std::vector<LabelledStroke>& lines = data->lines;
-    if (dumpFeatures) {
-        dump(human, lines);
-        return 0;
+    const auto groupOf = [&](const LabelledStroke& s) {
+        return options->byPerson ? s.person : s.set;
+    };
+    std::vector<std::string> groups;
+    for (const LabelledStroke& s : data->human) {
+        if (std::find(groups.begin(), groups.end(), groupOf(s)) == groups.end()) {
+            groups.push_back(groupOf(s));
+        }
     }
-
-    Results results;
-    for (std::size_t person = 0; person < strokefile::kPeople; ++person) {
+    const std::vector<Variant> ways = variants();
+    // group -> variant -> cell; the straight strokes in a cell of their own per group.
+    std::map<std::string, std::map<std::string, Cell>> results;
+    std::map<std::string, Cell> lineResults;
+    bool belowFloors = false;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::string& group = groups[g];
+        const std::string lineFold = "line" + std::to_string(g % strokefile::kLineFolds);
         std::vector<LabelledStroke> trainHuman;
         std::vector<LabelledStroke> trainLines;
-        for (const auto& s : human) {
-            if (s.person != person)
+        for (const auto& s : data->human) {
+            if (groupOf(s) != group)
                 trainHuman.push_back(s);
         }
-        for (const auto& s : lines) {
-            if (s.person != person)
+        for (const auto& s : data->lines) {
+            if (s.person != lineFold)
                 trainLines.push_back(s);
         }
+        if (!options->only.empty() && group != options->only)
+            continue;
         const gestures::RecogniserModel model =
-            strokefile::trainModel(trainHuman, trainLines, settings);
-        // Scores one copy of a held-out stroke; with --explain, says why it went wrong.
-        auto check = [&](const std::string& set, const std::string& row,
-                         std::optional<GestureId> expected, const LabelledStroke& original,
-                         const gestures::Stroke& copy) {
-            const std::optional<GestureId> got =
-                gestures::recogniseStroke(copy, kMainWindowGestures, model);
-            score(results, set, row, expected, got);
-            if (explain && got != expected) {
-                LabelledStroke shown = original;
-                shown.points = copy;
-                std::printf("[%s] ", set.c_str());
-                explainMiss(shown, model, nameOf(got));
-            }
+            strokefile::trainModel(trainHuman, trainLines, options->training);
+        std::fprintf(stderr,
+                     "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "
+                     "%.1f; closed gap <= %.3f\n",
+                     group.c_str(), model.line.minStraightness, model.line.maxSpread,
+                     model.line.maxBend, model.line.maxEndTurnDegrees, model.maxClosedGap);
+        auto recognise = [&](const gestures::Stroke& points) {
+            return gestures::recogniseStroke(points, gestures::kMainWindowGestures, model);
         };
-        for (const auto& s : human) {
-            if (s.person != person)
+        for (const auto& s : data->human) {
+            if (groupOf(s) != group)
                 continue;
-            const std::string row = s.expected
-                                        ? nameOf(s.expected)
-                                        : "none:" + std::string(strokefile::kShapeNames[*s.shape]);
-            check("1 human strokes as drawn", row, s.expected, s, s.points);
-            if (!s.expected) {
-                // Strokes that must be rejected stay rejected drawn backwards or tilted.
-                check("8 none strokes reversed", row, s.expected, s,
-                      strokefile::reversedStroke(s.points));
-                for (const double deg : {-15.0, 15.0}) {
-                    check("9 none strokes rotated by -15 and +15 degrees", row, s.expected, s,
-                          strokefile::rotatedStroke(s.points, deg));
+            for (const Variant& v : ways) {
+                for (const Copy& c : v.copies(s)) {
+                    const auto got = recognise(c.points);
+                    record(results[group][v.name], s.shape, c.expected, got);
+                    if (options->explain && got != c.expected) {
+                        explainMiss(group, v.name, s, c.points, got, model);
+                    }
                 }
             }
-            if (s.expected == gestures::sgiCheck) {
-                for (const double deg : {-15.0, 15.0}) {
-                    check("4b checks rotated by -15 and +15 degrees", row, s.expected, s,
-                          strokefile::rotatedStroke(s.points, deg));
-                }
-            }
-            if (!isClosed(s.expected))
-                continue;
-            check("2 closed shapes reversed", row, s.expected, s,
-                  strokefile::reversedStroke(s.points));
-            for (const double f : {0.25, 0.5, 0.75}) {
-                const gestures::Stroke shifted = strokefile::startShiftedStroke(s.points, f);
-                const std::string set = "3 closed shapes start-shifted (1/4, 1/2, 3/4; both ways)";
-                check(set, row, s.expected, s, shifted);
-                check(set, row, s.expected, s, strokefile::reversedStroke(shifted));
-            }
-            for (const double deg : {-15.0, 15.0}) {
-                check("4 closed shapes rotated by -15 and +15 degrees", row, s.expected, s,
-                      strokefile::rotatedStroke(s.points, deg));
-            }
-            const std::string squeezed = "5 closed shapes squeezed (half width, half height)";
-            check(squeezed, row, s.expected, s, strokefile::scaledStroke(s.points, 0.5, 1));
-            check(squeezed, row, s.expected, s, strokefile::scaledStroke(s.points, 1, 0.5));
         }
-        for (const auto& s : lines) {
-            if (s.person != person)
+        for (const auto& s : data->lines) {
+            if (s.person != lineFold)
                 continue;
-            check("6 lines-dev (held-out fifth)", nameOf(s.expected), s.expected, s, s.points);
-            check("7 lines-dev reversed (expects the opposite direction)",
-                  nameOf(opposite(s.expected)), opposite(s.expected), s,
-                  strokefile::reversedStroke(s.points));
+            record(lineResults[group], "line", s.expected, recognise(s.points));
+            record(lineResults[group], "reversed line", opposite(s.expected),
+                   recognise(strokefile::reversedStroke(s.points)));
         }
+        std::fflush(stdout);
     }
-    const Floors floors = printResults(results);
-    if (floors.worstRecall < requiredRecall || floors.noneAccepted > allowedNone) {
-        std::printf("below the floors: recall %.3f required, none accepted %.3f allowed\n",
-                    requiredRecall, allowedNone);
-        return 1;
+
+    std::printf("%-10s %-14s %7s %7s %9s  %s\n", "left out", "variant", "worst", "mean",
+                "accepted", "top confusions (shape->answer:count)");
+    double worst = 1;
+    double worstLines = 1;
+    double mostAccepted = 0;
+    for (const std::string& group : groups) {
+        if (!results.count(group))
+            continue;
+        for (const Variant& v : ways) {
+            const Cell& c = results[group][v.name];
+            worst = std::min(worst, c.worstRecall());
+            mostAccepted = std::max(mostAccepted, c.accepted());
+            std::printf("%-10s %-14s %7.3f %7.3f %8.2f%%  %s\n", group.c_str(), v.name,
+                        c.worstRecall(), c.meanRecall(), 100 * c.accepted(),
+                        topConfusions(c, 4).c_str());
+        }
+        const Cell& l = lineResults[group];
+        worstLines = std::min(worstLines, l.worstRecall());
+        std::printf("%-10s %-14s %7.3f %7.3f %9s  %s\n", group.c_str(), "lines (+rev)",
+                    l.worstRecall(), l.meanRecall(), "", topConfusions(l, 4).c_str());
     }
-    return 0;
+    std::printf("\nover all: worst gesture recall %.3f, worst line recall %.3f, most accepted "
+                "%.2f%%\n",
+                worst, worstLines, 100 * mostAccepted);
+    if (worst < options->requiredRecall || worstLines < options->requiredLineRecall ||
+        mostAccepted > options->allowedAccepted) {
+        belowFloors = true;
+        std::printf("below the floors: recall %.3f, lines %.3f required, %.2f%% accepted allowed\n",
+                    options->requiredRecall, options->requiredLineRecall,
+                    100 * options->allowedAccepted);
+    }
+    return belowFloors ? 1 : 0;
 }

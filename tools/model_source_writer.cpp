@@ -14,6 +14,10 @@ std::string number(double v) {
     return buffer;
 }
 
+std::string number(int v) {
+    return std::to_string(v);
+}
+
 template <typename Array>
 std::string list(const Array& values) {
     std::string s = "{";
@@ -23,13 +27,16 @@ std::string list(const Array& values) {
     return s + "}";
 }
 
-template <typename Class>
-void writeClasses(std::ostream& out, std::string_view member, const std::vector<Class>& classes) {
-    for (const Class& c : classes) {
-        out << "    m." << member << ".push_back({" << c.label << ",\n        " << list(c.mean)
-            << ",\n        " << list(c.factor) << ",\n        " << number(c.logDeterminant) << ", "
-            << number(c.limit) << "});\n";
-    }
+void writeNetwork(std::ostream& out, const std::string& name, const gestures::ShapeNetwork& net) {
+    const std::string m = "    m." + name + ".";
+    out << m << "labels = " << list(net.labels) << ";\n"
+        << m << "inputMean = " << list(net.inputMean) << ";\n"
+        << m << "inputScale = " << list(net.inputScale) << ";\n"
+        << m << "hidden = " << net.hidden << ";\n"
+        << m << "hiddenWeights = " << list(net.hiddenWeights) << ";\n"
+        << m << "hiddenBias = " << list(net.hiddenBias) << ";\n"
+        << m << "outputWeights = " << list(net.outputWeights) << ";\n"
+        << m << "outputBias = " << list(net.outputBias) << ";\n";
 }
 
 }  // namespace
@@ -45,12 +52,14 @@ void writeModelSource(std::ostream& out, const gestures::RecogniserModel& model,
         << "    RecogniserModel m;\n"
         << "    m.line.minStraightness = " << number(model.line.minStraightness) << ";\n"
         << "    m.line.maxSpread = " << number(model.line.maxSpread) << ";\n"
+        << "    m.line.maxBend = " << number(model.line.maxBend) << ";\n"
         << "    m.line.maxAxisAngleDegrees = " << number(model.line.maxAxisAngleDegrees) << ";\n"
         << "    m.line.minChordPixels = " << number(model.line.minChordPixels) << ";\n"
-        << "    m.maxClosedGap = " << number(model.maxClosedGap) << ";\n"
-        << "    m.minPathPixels = " << number(model.minPathPixels) << ";\n";
-    writeClasses(out, "closed", model.closed);
-    writeClasses(out, "open", model.open);
+        << "    m.minPathPixels = " << number(model.minPathPixels) << ";\n"
+        << "    m.minProbability = " << number(model.minProbability) << ";\n"
+        << "    m.maxClosedGap = " << number(model.maxClosedGap) << ";\n";
+    writeNetwork(out, "closedShapes", model.closedShapes);
+    writeNetwork(out, "openShapes", model.openShapes);
     out << "    return m;\n}\n\n}  // namespace\n\n"
         << "const RecogniserModel& trainedModel() {\n"
         << "    static const RecogniserModel model = makeModel();\n"

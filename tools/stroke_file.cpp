@@ -96,6 +96,16 @@ std::optional<gestures::StrokePoint> parsePoint(std::string_view word, std::stri
     return gestures::StrokePoint{values[0], values[1], values[2]};
 }
 
+// The word after `key` when `line` is the comment `# key WORD ...`.
+std::optional<std::string_view> commentTag(std::string_view line, std::string_view key) {
+    std::string_view rest = line;
+    if (nextWord(rest) != "#" || nextWord(rest) != key) {
+        return std::nullopt;
+    }
+    const std::string_view word = nextWord(rest);
+    return word.empty() ? std::nullopt : std::optional(word);
+}
+
 }  // namespace
 
 LineResult parseStrokeLine(std::string_view line) {
@@ -134,11 +144,19 @@ LineResult parseStrokeLine(std::string_view line) {
 StrokeFile parseStrokeText(std::string_view text, std::string_view name) {
     StrokeFile file;
     std::size_t lineNumber = 0;
+    std::string person;
+    std::string shape;
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t newline = text.find('\n');
         const std::string_view line = text.substr(0, newline);
         text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        if (const auto id = commentTag(line, "person")) {
+            person = *id;
+            shape.clear();
+        } else if (const auto name = commentTag(line, "shape")) {
+            shape = *name;
+        }
         LineResult parsed = parseStrokeLine(line);
         if (!parsed.error.empty()) {
             file.error = std::string(name) + ":" + std::to_string(lineNumber) + ": " + parsed.error;
@@ -146,6 +164,8 @@ StrokeFile parseStrokeText(std::string_view text, std::string_view name) {
         }
         if (parsed.record) {
             parsed.record->line = lineNumber;
+            parsed.record->person = person;
+            parsed.record->shape = shape;
             file.strokes.push_back(std::move(*parsed.record));
         }
     }

@@ -20,6 +20,10 @@ struct StrokeRecord {
     gestures::Stroke points;
     // 1-based line number in its file.
     std::size_t line = 0;
+    // Who drew it and which shape it is, from the latest `# person ID` and `# shape NAME`
+    // comments before it; empty in a file without them.
+    std::string person;
+    std::string shape;
 
     friend bool operator==(const StrokeRecord&, const StrokeRecord&) = default;
 };
@@ -41,6 +45,7 @@ struct StrokeFile {
 };
 
 // All strokes of `text`, named `name` in error messages; stops at the first malformed line.
+// `# person ID` and `# shape NAME` comments label the strokes that follow them.
 [[nodiscard]] StrokeFile parseStrokeText(std::string_view text, std::string_view name);
 
 [[nodiscard]] StrokeFile readStrokeFile(const std::string& path);

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+#include "tools/network_training.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace strokefile {
+namespace {
+
+// A uniform number in [-1, 1) from the generator's raw output: the standard library's
+// distributions may differ between implementations, the generator may not.
+double uniform(std::mt19937& random) {
+    return static_cast<double>(random()) / 2147483648.0 - 1.0;
+}
+
+// Adam's running moments for one block of parameters.
+struct AdamBlock {
+    std::vector<double>* values;
+    std::vector<double> gradient;
+    std::vector<double> first;
+    std::vector<double> second;
+    bool decays;
+
+    AdamBlock(std::vector<double>& v, bool decay)
+        : values(&v),
+          gradient(v.size(), 0.0),
+          first(v.size(), 0.0),
+          second(v.size(), 0.0),
+          decays(decay) {}
+
+    void step(double rate, double decay, double correction1, double correction2,
+              double batchSize) {
+        constexpr double kBeta1 = 0.9;
+        constexpr double kBeta2 = 0.999;
+        constexpr double kEpsilon = 1e-8;
+        for (std::size_t i = 0; i < values->size(); ++i) {
+            double g = gradient[i] / batchSize;
+            if (decays) {
+                g += decay * (*values)[i];
+            }
+            first[i] = kBeta1 * first[i] + (1 - kBeta1) * g;
+            second[i] = kBeta2 * second[i] + (1 - kBeta2) * g * g;
+            (*values)[i] -=
+                rate * (first[i] / correction1) / (std::sqrt(second[i] / correction2) + kEpsilon);
+            gradient[i] = 0;
+        }
+    }
+};
+
+}  // namespace
+
+gestures::ShapeNetwork trainNetwork(std::span<const NetworkSample> samples,
+                                    std::vector<int> labels, const NetworkSettings& settings) {
+    gestures::ShapeNetwork net;
+    net.labels = std::move(labels);
+    net.hidden = settings.hidden;
+    const std::size_t outputs = net.labels.size();
+    const std::size_t hidden = net.hidden;
+    if (samples.empty() || outputs == 0) {
+        return net;
+    }
+    const std::size_t inputCount = samples[0].inputs.size();
+    net.inputMean.assign(inputCount, 0.0);
+    net.inputScale.assign(inputCount, 0.0);
+
+    // Standardisation from the samples; an input that never varies is passed through as zero.
+    for (const NetworkSample& s : samples) {
+        for (std::size_t i = 0; i < inputCount; ++i) {
+            net.inputMean[i] += s.inputs[i];
+        }
+    }
+    const double n = static_cast<double>(samples.size());
+    for (double& m : net.inputMean) {
+        m /= n;
+    }
+    std::vector<double> variance(inputCount, 0.0);
+    for (const NetworkSample& s : samples) {
+        for (std::size_t i = 0; i < inputCount; ++i) {
+            const double d = s.inputs[i] - net.inputMean[i];
+            variance[i] += d * d;
+        }
+    }
+    for (std::size_t i = 0; i < inputCount; ++i) {
+        const double sd = std::sqrt(variance[i] / n);
+        net.inputScale[i] = sd > 1e-12 ? 1.0 / sd : 0.0;
+        if (i >= settings.ignoredFrom) {
+            net.inputScale[i] = 0;
+        }
+    }
+
+    std::mt19937 random(settings.seed);
+    net.hiddenWeights.resize(hidden * inputCount);
+    net.hiddenBias.assign(hidden, 0.0);
+    net.outputWeights.resize(outputs * hidden);
+    net.outputBias.assign(outputs, 0.0);
+    // He initialisation, uniform: variance 2 / fan-in for rectified units.
+    const double hiddenRange = std::sqrt(6.0 / static_cast<double>(inputCount));
+    for (double& w : net.hiddenWeights) {
+        w = hiddenRange * uniform(random);
+    }
+    const double outputRange = std::sqrt(6.0 / static_cast<double>(hidden));
+    for (double& w : net.outputWeights) {
+        w = 0.5 * outputRange * uniform(random);
+    }
+
+    std::vector<std::vector<double>> standardised(samples.size(),
+                                                  std::vector<double>(inputCount));
+    for (std::size_t s = 0; s < samples.size(); ++s) {
+        for (std::size_t i = 0; i < inputCount; ++i) {
+            standardised[s][i] = (samples[s].inputs[i] - net.inputMean[i]) * net.inputScale[i];
+        }
+    }
+
+    AdamBlock blocks[] = {{net.hiddenWeights, true},
+                          {net.hiddenBias, false},
+                          {net.outputWeights, true},
+                          {net.outputBias, false}};
+    AdamBlock& gW1 = blocks[0];
+    AdamBlock& gB1 = blocks[1];
+    AdamBlock& gW2 = blocks[2];
+    AdamBlock& gB2 = blocks[3];
+
+    std::vector<std::size_t> order(samples.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::vector<double> h(hidden);
+    std::vector<double> dh(hidden);
+    std::vector<double> p(outputs);
+    double correction1 = 1;
+    double correction2 = 1;
+    for (std::size_t epoch = 0; epoch < settings.epochs; ++epoch) {
+        // Fisher-Yates with the generator's raw output, the same everywhere.
+        for (std::size_t i = order.size() - 1; i > 0; --i) {
+            std::swap(order[i], order[random() % (i + 1)]);
+        }
+        // The rate falls linearly to a tenth over the epochs, so the last ones settle.
+        const double rate =
+            settings.learningRate *
+            (1.0 - 0.9 * static_cast<double>(epoch) / static_cast<double>(settings.epochs));
+        for (std::size_t start = 0; start < order.size(); start += settings.batch) {
+            const std::size_t end = std::min(order.size(), start + settings.batch);
+            for (std::size_t b = start; b < end; ++b) {
+                const std::vector<double>& x = standardised[order[b]];
+                const std::size_t target = samples[order[b]].output;
+                for (std::size_t j = 0; j < hidden; ++j) {
+                    const double* w = net.hiddenWeights.data() + j * inputCount;
+                    double sum = net.hiddenBias[j];
+                    for (std::size_t i = 0; i < inputCount; ++i) {
+                        sum += w[i] * x[i];
+                    }
+                    h[j] = std::max(sum, 0.0);
+                }
+                double top = -1e300;
+                for (std::size_t k = 0; k < outputs; ++k) {
+                    const double* w = net.outputWeights.data() + k * hidden;
+                    double sum = net.outputBias[k];
+                    for (std::size_t j = 0; j < hidden; ++j) {
+                        sum += w[j] * h[j];
+                    }
+                    p[k] = sum;
+                    top = std::max(top, sum);
+                }
+                double total = 0;
+                for (double& v : p) {
+                    v = std::exp(v - top);
+                    total += v;
+                }
+                std::fill(dh.begin(), dh.end(), 0.0);
+                for (std::size_t k = 0; k < outputs; ++k) {
+                    const double d = p[k] / total - (k == target ? 1.0 : 0.0);
+                    gB2.gradient[k] += d;
+                    double* gw = gW2.gradient.data() + k * hidden;
+                    const double* w = net.outputWeights.data() + k * hidden;
+                    for (std::size_t j = 0; j < hidden; ++j) {
+                        gw[j] += d * h[j];
+                        dh[j] += d * w[j];
+                    }
+                }
+                for (std::size_t j = 0; j < hidden; ++j) {
+                    if (h[j] <= 0) {
+                        continue;
+                    }
+                    gB1.gradient[j] += dh[j];
+                    double* gw = gW1.gradient.data() + j * inputCount;
+                    for (std::size_t i = 0; i < inputCount; ++i) {
+                        gw[i] += dh[j] * x[i];
+                    }
+                }
+            }
+            correction1 *= 0.9;
+            correction2 *= 0.999;
+            for (AdamBlock& block : blocks) {
+                block.step(rate, settings.weightDecay, 1 - correction1, 1 - correction2,
+                           static_cast<double>(end - start));
+            }
+        }
+    }
+    return net;
+}
+
+}  // namespace strokefile
