@@ -128,13 +128,23 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     if (loop.size() < 4) {
         return std::nullopt;
     }
-    // Turning along the drawn path, before any whitening: about one full turn for a closed
-    // shape however it is drawn, less for a hook that merely comes back near its start.
+    // Turning all the way round the outline, the turns where its ends meet included, before any
+    // whitening: one whole turn for a simple closed shape wherever it starts and whichever way
+    // round it goes, none for a figure of eight, two for a loop drawn inside another.
     double turning = 0;
     Vec2 centre = loop[0] + loop[1];
     for (std::size_t i = 2; i < loop.size(); ++i) {
         turning += turnAngle(loop[i - 1] - loop[i - 2], loop[i] - loop[i - 1]);
         centre = centre + loop[i];
+    }
+    const std::size_t last = loop.size() - 1;
+    const Vec2 lastStep = loop[last] - loop[last - 1];
+    const Vec2 firstStep = loop[1] - loop[0];
+    const Vec2 closing = loop[0] - loop[last];
+    if (length(closing) > 0) {
+        turning += turnAngle(lastStep, closing) + turnAngle(closing, firstStep);
+    } else {
+        turning += turnAngle(lastStep, firstStep);
     }
     centre = centre * (1.0 / static_cast<double>(loop.size()));
     double cxx = 0;

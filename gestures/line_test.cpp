@@ -12,7 +12,7 @@ namespace {
 // A pen landing or lifting often leaves a small hook at one end of a line that says nothing
 // about the line the person meant; this share of the path, at whichever end bends more, is left
 // out. Only one end: a bracket's serifs and a brace's curled tips bend both.
-constexpr double kHookShare = 0.12;
+constexpr double kHookShare = 0.08;
 
 // The ends whose direction is compared with the chord's: this many points, about a tenth of
 // the stroke's path.

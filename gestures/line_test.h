@@ -35,7 +35,7 @@ struct LineLimits {
     double maxBend = 0.04;
     double maxEndTurnDegrees = 45;
     // Largest angle from the nearest axis; beyond it the stroke is a diagonal and no line.
-    double maxAxisAngleDegrees = 25;
+    double maxAxisAngleDegrees = 20;
     double minChordPixels = 20;
 };
 

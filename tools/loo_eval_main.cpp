@@ -103,6 +103,21 @@ std::vector<Variant> variants() {
              return std::vector<Copy>{{scaledStroke(s.points, 0.5, 1), s.expected},
                                       {scaledStroke(s.points, 1, 0.5), s.expected}};
          }},
+        // Some devices record a closed shape drawn two or three times round.
+        {"laps",
+         [](const LabelledStroke& s) {
+             if (!isClosed(s.expected)) {
+                 return std::vector<Copy>{};
+             }
+             return std::vector<Copy>{{lappedStroke(s.points, 2), s.expected},
+                                      {lappedStroke(s.points, 3), s.expected}};
+         }},
+        // Others drop samples, leaving a straight jump inside the stroke.
+        {"jumps",
+         [](const LabelledStroke& s) {
+             return std::vector<Copy>{{jumpedStroke(s.points, 0.3, 0.4), s.expected},
+                                      {jumpedStroke(s.points, 0.6, 0.7), s.expected}};
+         }},
     };
 }
 

@@ -137,8 +137,10 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
         copies.push_back({shifted, s.shape});
         copies.push_back({reversedStroke(shifted), s.shape});
     }
-    copies.push_back({scaledStroke(s.points, 0.6, 1), s.shape});
-    copies.push_back({scaledStroke(s.points, 1, 0.6), s.shape});
+    for (const double squeeze : {0.5, 0.75}) {
+        copies.push_back({scaledStroke(s.points, squeeze, 1), s.shape});
+        copies.push_back({scaledStroke(s.points, 1, squeeze), s.shape});
+    }
     return copies;
 }
 

@@ -112,3 +112,35 @@ gestures::Stroke scaledStroke(const gestures::Stroke& stroke, double sx, double 
 }
 
 }  // namespace strokefile
+
+namespace strokefile {
+
+gestures::Stroke lappedStroke(const gestures::Stroke& stroke, int laps) {
+    // The outline from the start to where it comes closest back, as the start-shifted copy with
+    // no shift finds it, then drawn again from where it ended.
+    const gestures::Stroke outline = startShiftedStroke(stroke, 0);
+    gestures::Stroke out = outline;
+    const double period = outline.empty() ? 0 : outline.back().t - outline.front().t + 10;
+    for (int lap = 1; lap < laps; ++lap) {
+        for (gestures::StrokePoint p : outline) {
+            p.t += period * lap;
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+gestures::Stroke jumpedStroke(const gestures::Stroke& stroke, double from, double to) {
+    const auto n = static_cast<double>(stroke.size());
+    const auto first = static_cast<std::size_t>(from * n);
+    const auto last = static_cast<std::size_t>(to * n);
+    gestures::Stroke out;
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+        if (i <= first || i >= last) {
+            out.push_back(stroke[i]);
+        }
+    }
+    return out;
+}
+
+}  // namespace strokefile

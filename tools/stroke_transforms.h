@@ -20,4 +20,12 @@ namespace strokefile {
 // Scaled by `sx` and `sy` about the centre of its bounding box.
 [[nodiscard]] gestures::Stroke scaledStroke(const gestures::Stroke& stroke, double sx, double sy);
 
+// A closed stroke drawn `laps` times round: its outline (up to where it comes closest back to
+// its start) repeated.
+[[nodiscard]] gestures::Stroke lappedStroke(const gestures::Stroke& stroke, int laps);
+
+// The stroke with the points strictly between the shares `from` and `to` of its points left
+// out, as a device that drops samples records it: a straight jump across the gap.
+[[nodiscard]] gestures::Stroke jumpedStroke(const gestures::Stroke& stroke, double from, double to);
+
 }  // namespace strokefile
