@@ -67,9 +67,10 @@ double outlineSum(Term term) {
 }
 
 // The strength of the sharpest corners of a closed outline of kOutlinePoints points (its last
-// point repeated at the end), in turns. A corner is the turning at two neighbouring points, so
-// that a rounded corner that the resampling splits across two points counts whole; once a corner
-// is taken, the points beside it are not taken again.
+// point repeated at the end), in turns, strongest first. A corner is the turning at two
+// neighbouring points, so that a rounded corner that the resampling splits across two points
+// counts whole, and it is taken where that turning is at least as strong as at either side, so
+// that one corner is not counted twice.
 std::array<double, kCorner5 - kCorner1 + 1> sharpestCorners(
     const std::array<Vec2, kOutlinePoints + 1>& outline) {
     std::array<double, kOutlinePoints> turn;
@@ -82,16 +83,22 @@ std::array<double, kCorner5 - kCorner1 + 1> sharpestCorners(
         corner[i] = std::abs(turn[i] + turn[(i + 1) % kOutlinePoints]);
     }
     std::array<double, kCorner5 - kCorner1 + 1> strongest{};
-    for (double& out : strongest) {
-        const std::size_t at =
-            static_cast<std::size_t>(std::max_element(corner.begin(), corner.end()) - corner.begin());
-        out = corner[at] / kTwoPi;
-        for (std::size_t d = 0; d < 3; ++d) {
-            corner[(at + kOutlinePoints - 1 + d) % kOutlinePoints] = -1;
+    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+        const double c = corner[i];
+        if (c < corner[(i + kOutlinePoints - 1) % kOutlinePoints] ||
+            c < corner[(i + 1) % kOutlinePoints] || !(c > strongest.back())) {
+            continue;
         }
+        // Insertion into the few kept so far, strongest first.
+        std::size_t at = strongest.size() - 1;
+        while (at > 0 && strongest[at - 1] < c) {
+            strongest[at] = strongest[at - 1];
+            --at;
+        }
+        strongest[at] = c;
     }
-    for (double& out : strongest) {
-        out = std::max(out, 0.0);
+    for (double& c : strongest) {
+        c /= kTwoPi;
     }
     return strongest;
 }
@@ -243,7 +250,8 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     // last point is its first again, which closes the polygon.
     double area = outlineSum([&](std::size_t i) { return cross(outline[i], outline[i + 1]); });
     area *= 0.5;
-    f[kRoundness] = perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
+    f[kRoundness] =
+        perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
     f[kClosureGap] = gap;
     f[kTurns] = std::abs(turning) / kTwoPi;
     const auto corners = sharpestCorners(outline);

@@ -31,10 +31,10 @@ enum ClosedFeature : std::size_t {
     kHarmonic3,     // 3rd to 5th harmonics of that distance along the outline
     kHarmonic4,
     kHarmonic5,
-    kRoundness,     // isoperimetric ratio: 1 for a circle
-    kClosureGap,    // gap between the outline's ends, over its length
-    kTurns,         // total turning along the drawn path, in turns
-    kCorner1,       // the outline's sharpest corners, strongest first, in turns
+    kRoundness,   // isoperimetric ratio: 1 for a circle
+    kClosureGap,  // gap between the outline's ends, over its length
+    kTurns,       // total turning along the drawn path, in turns
+    kCorner1,     // the outline's sharpest corners, strongest first, in turns
     kCorner2,
     kCorner3,
     kCorner4,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace gestures {
@@ -116,7 +117,7 @@ double bendOf(std::span<const Vec2> points, Body body, const Profile& p) {
 
 }  // namespace
 
-LineFeatures measureLine(std::span<const Vec2> points, double spacing) {
+LineFeatures measureLine(std::span<const Vec2> points, const LineLimits* limits) {
     LineFeatures f;
     if (points.size() < 3) {
         return f;
@@ -128,12 +129,11 @@ LineFeatures measureLine(std::span<const Vec2> points, double spacing) {
     const Body withoutHead{hook, last};
     const Profile tailCut = profileOf(points, withoutTail);
     const Profile headCut = profileOf(points, withoutHead);
-    const bool cutHead = headCut.chordLength > 0 &&
-                         (!(tailCut.chordLength > 0) || headCut.spread < tailCut.spread);
+    const bool cutHead =
+        headCut.chordLength > 0 && (!(tailCut.chordLength > 0) || headCut.spread < tailCut.spread);
     const Body body = cutHead ? withoutHead : withoutTail;
     const Profile& p = cutHead ? headCut : tailCut;
-    const double path = static_cast<double>(body.last - body.first) * spacing;
-    if (!(path > 0) || !(p.chordLength > 0)) {
+    if (!(p.chordLength > 0)) {
         return f;
     }
     // The path is walked in steps of a few points, over which a pointer's jitter cancels out
@@ -145,16 +145,19 @@ LineFeatures measureLine(std::span<const Vec2> points, double spacing) {
         from = i;
     }
     coarsePath += distance(points[from], points[body.last]);
-    (void)path;
     f.straightness = p.chordLength / coarsePath;
     f.spread = p.spread;
-    f.bend = bendOf(points, body, p);
+    f.chord = p.chordLength;
     f.angleDegrees = std::atan2(p.chord.y, p.chord.x) * 180.0 / std::numbers::pi;
     const Vec2 chord = points[last] - points[0];
     const double head = std::abs(turnAngle(chord, points[kEndPoints] - points[0]));
     const double tail = std::abs(turnAngle(chord, points[last] - points[last - kEndPoints]));
     f.endTurnDegrees = std::min(head, tail) * 180.0 / std::numbers::pi;
-    f.chord = p.chordLength;
+    const bool worthBending =
+        limits == nullptr ||
+        (f.straightness >= limits->minStraightness && f.spread <= limits->maxSpread &&
+         f.endTurnDegrees <= limits->maxEndTurnDegrees && f.chord >= limits->minChordPixels);
+    f.bend = worthBending ? bendOf(points, body, p) : std::numeric_limits<double>::infinity();
     return f;
 }
 

@@ -39,8 +39,11 @@ struct LineLimits {
     double minChordPixels = 20;
 };
 
-// `points` are evenly spaced along the stroke, `spacing` apart along its path.
-[[nodiscard]] LineFeatures measureLine(std::span<const Vec2> points, double spacing);
+// `points` are evenly spaced along the stroke. With `limits`,
+// the bend, the costliest feature, is measured only when the others pass them (it is then
+// infinite otherwise); without, everything is measured.
+[[nodiscard]] LineFeatures measureLine(std::span<const Vec2> points,
+                                       const LineLimits* limits = nullptr);
 
 // The gesture the line goes to (sgiLeft, sgiRight, sgiUp or sgiDown), or nothing when the
 // stroke is not straight enough, too short, or diagonal.

@@ -13,10 +13,12 @@ bool isRegistered(std::span<const GestureId> registered, int id) {
 }
 
 // The classifier's answer, when it is sure enough of it and it is registered.
-std::optional<GestureId> answer(const ShapeNetwork& network, std::span<const double> inputs,
+template <std::size_t Inputs>
+std::optional<GestureId> answer(const ShapeNetwork<Inputs>& network,
+                                const std::array<double, Inputs>& inputs,
                                 std::span<const GestureId> registered,
                                 const RecogniserModel& model) {
-    const ShapeNetwork::Verdict v = network.classify(inputs);
+    const auto v = network.classify(inputs);
     if (!(v.probability > model.minProbability)) {
         return std::nullopt;
     }

@@ -17,7 +17,7 @@ enum OpenFeature : std::size_t {
     kFirstLegY,
     kSecondLegX,  // unit direction of the leg from the lowest point to the end
     kSecondLegY,
-    kLegLengthRatio,  // log of the first leg's length over the second's
+    kLegLengthRatio,        // log of the first leg's length over the second's
     kFirstLegStraightness,  // chord over path of each leg
     kSecondLegStraightness,
     kTurnPosition,  // where along the path the lowest point lies, 0 to 1

@@ -5,6 +5,7 @@
 
 #include "gestures/line_test.h"
 #include "gestures/shape_network.h"
+#include "gestures/stroke_inputs.h"
 
 namespace gestures {
 
@@ -23,8 +24,8 @@ struct RecogniserModel {
     double maxClosedGap = 0.15;
     // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
     // that close; checks against the rest.
-    ShapeNetwork closedShapes;
-    ShapeNetwork openShapes;
+    ShapeNetwork<kClosedFeatureCount> closedShapes;
+    ShapeNetwork<kOpenInputCount> openShapes;
 };
 
 // The model learnt from all development strokes, shipped with the program.

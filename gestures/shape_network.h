@@ -3,8 +3,10 @@
 // over the classes) that takes a stroke's inputs to a probability for each class.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
-#include <span>
 #include <vector>
 
 namespace gestures {
@@ -12,31 +14,83 @@ namespace gestures {
 // The class of the strokes that must be rejected (a v, a star, a bracket, ...).
 inline constexpr int kRejectLabel = -1;
 
+// Sixteen hidden units classify as well as 32 or 48 on recording sets left out, at half the
+// cost or less.
+inline constexpr std::size_t kHiddenUnits = 16;
+
+// The index of a network's most probable output and its probability; probability 0 when the
+// network has no outputs (or more than it can evaluate).
+struct ShapeVerdict {
+    std::size_t output = 0;
+    double probability = 0;
+};
+
+template <std::size_t Inputs>
 struct ShapeNetwork {
     // The gesture each output stands for, or kRejectLabel.
     std::vector<int> labels;
     // Each input is standardised, (x - mean) * scale, before the first layer.
-    std::vector<double> inputMean;
-    std::vector<double> inputScale;
-    std::size_t hidden = 0;
-    std::vector<double> hiddenWeights;  // hidden x inputs, row-major
-    std::vector<double> hiddenBias;     // hidden
-    std::vector<double> outputWeights;  // outputs x hidden, row-major
-    std::vector<double> outputBias;     // outputs
+    std::array<double, Inputs> inputMean{};
+    std::array<double, Inputs> inputScale{};
+    std::array<double, kHiddenUnits * Inputs> hiddenWeights{};  // row-major, a row a unit
+    std::array<double, kHiddenUnits> hiddenBias{};
+    std::vector<double> outputWeights;  // labels.size() x kHiddenUnits, row-major
+    std::vector<double> outputBias;     // labels.size()
+    // For each output, the box of inputs its class was learnt from (a little widened): a stroke
+    // outside its winner's box is like nothing the network learnt that class from, a scribble
+    // say, and gets no answer however the network scores it.
+    std::vector<std::array<double, Inputs>> lowest;
+    std::vector<std::array<double, Inputs>> highest;
 
-    // The most inputs, hidden units and outputs the evaluation keeps on the stack.
-    static constexpr std::size_t kMaxInputs = 128;
-    static constexpr std::size_t kMaxHidden = 64;
-    static constexpr std::size_t kMaxOutputs = 24;
+    // The most outputs the evaluation keeps on the stack.
+    static constexpr std::size_t kMaxOutputs = 32;
 
-    // The index of the most probable output and its probability.
-    struct Verdict {
-        std::size_t output = 0;
-        double probability = 0;
-    };
-    // Nothing is answered (probability 0) when the network does not fit its limits or the
-    // number of inputs.
-    [[nodiscard]] Verdict classify(std::span<const double> inputs) const;
+    [[nodiscard]] ShapeVerdict classify(const std::array<double, Inputs>& inputs) const {
+        ShapeVerdict verdict;
+        const std::size_t outputs = labels.size();
+        if (outputs == 0 || outputs > kMaxOutputs ||
+            outputWeights.size() != outputs * kHiddenUnits || outputBias.size() != outputs) {
+            return verdict;
+        }
+        std::array<double, Inputs> x;
+        for (std::size_t i = 0; i < Inputs; ++i) {
+            x[i] = (inputs[i] - inputMean[i]) * inputScale[i];
+        }
+        std::array<double, kHiddenUnits> h;
+        for (std::size_t j = 0; j < kHiddenUnits; ++j) {
+            const double* w = hiddenWeights.data() + j * Inputs;
+            double sum = hiddenBias[j];
+            for (std::size_t i = 0; i < Inputs; ++i) {
+                sum += w[i] * x[i];
+            }
+            h[j] = std::max(sum, 0.0);
+        }
+        std::array<double, kMaxOutputs> score;
+        for (std::size_t k = 0; k < outputs; ++k) {
+            const double* w = outputWeights.data() + k * kHiddenUnits;
+            double sum = outputBias[k];
+            for (std::size_t j = 0; j < kHiddenUnits; ++j) {
+                sum += w[j] * h[j];
+            }
+            score[k] = sum;
+            if (score[k] > score[verdict.output]) {
+                verdict.output = k;
+            }
+        }
+        for (std::size_t i = 0; i < Inputs; ++i) {
+            if (!(inputs[i] >= lowest[verdict.output][i] &&
+                  inputs[i] <= highest[verdict.output][i])) {
+                return verdict;
+            }
+        }
+        // Softmax probability of the winner: one exponential per output.
+        double total = 0;
+        for (std::size_t k = 0; k < outputs; ++k) {
+            total += std::exp(score[k] - score[verdict.output]);
+        }
+        verdict.probability = 1.0 / total;
+        return verdict;
+    }
 };
 
 }  // namespace gestures

@@ -78,7 +78,7 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
     if (!resampled || resampled->pathLength < model.minPathPixels) {
         return a;
     }
-    a.lineFeatures = measureLine(resampled->points, resampled->spacing());
+    a.lineFeatures = measureLine(resampled->points, &model.line);
     a.line = classifyLine(a.lineFeatures, model.line);
     if (a.line) {
         a.kind = StrokeKind::Line;

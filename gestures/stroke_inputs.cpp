@@ -35,8 +35,8 @@ OpenInputs openInputs(std::span<const Vec2> points, double spacing) {
     }
     in[kEndGap] = distance(points.front(), points.back()) / path;
     const double tiny = size * 1e-3;
-    in[kAspect] = std::clamp(std::log((height + tiny) / (width + tiny)), -kMaxLogAspect,
-                             kMaxLogAspect);
+    in[kAspect] =
+        std::clamp(std::log((height + tiny) / (width + tiny)), -kMaxLogAspect, kMaxLogAspect);
     in[kEndX] = (points.back().x - points.front().x) / size;
     in[kEndY] = (points.back().y - points.front().y) / size;
     for (std::size_t i = 0; i < points.size() && i < kResampledPoints; ++i) {

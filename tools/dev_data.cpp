@@ -43,8 +43,8 @@ std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
         const std::string number = std::to_string(i / kStrokesPerPerson + 1);
         const std::string person = "s" + std::string(2 - number.size(), '0') + number;
         const std::string_view shape = kPositionalShapes[(i % perSpeed) / kStrokesPerShape];
-        out.push_back({records[i].expected, std::string(shape), person,
-                       std::string(kPositionalSet), records[i].points});
+        out.push_back({records[i].expected, std::string(shape), person, std::string(kPositionalSet),
+                       records[i].points});
     }
     return out;
 }

@@ -23,10 +23,22 @@ inline constexpr std::size_t kPositionalPeople = 5;
 inline constexpr std::size_t kStrokesPerPerson = 480;
 inline constexpr std::size_t kStrokesPerShape = 10;
 inline constexpr std::array<std::string_view, 16> kPositionalShapes = {
-    "arrow",     "caret",       "check",    "circle",
-    "delete_mark", "left_curly_brace", "left_sq_bracket", "pigtail",
-    "question_mark", "rectangle", "right_curly_brace", "right_sq_bracket",
-    "star",      "triangle",    "v",        "x",
+    "arrow",
+    "caret",
+    "check",
+    "circle",
+    "delete_mark",
+    "left_curly_brace",
+    "left_sq_bracket",
+    "pigtail",
+    "question_mark",
+    "rectangle",
+    "right_curly_brace",
+    "right_sq_bracket",
+    "star",
+    "triangle",
+    "v",
+    "x",
 };
 // The recording set of the five-person file.
 inline constexpr std::string_view kPositionalSet = "$1";

@@ -68,7 +68,10 @@ struct Variant {
 std::vector<Variant> variants() {
     using namespace strokefile;
     return {
-        {"as drawn", [](const LabelledStroke& s) { return std::vector<Copy>{{s.points, s.expected}}; }},
+        {"as drawn",
+         [](const LabelledStroke& s) {
+             return std::vector<Copy>{{s.points, s.expected}};
+         }},
         // A check drawn backwards is no check; closed shapes and the other shapes keep their
         // answer drawn either way.
         {"reversed",
@@ -128,9 +131,9 @@ struct Tally {
 
 // The results of one group left out in one variant.
 struct Cell {
-    std::map<std::string, Tally> byGesture;           // expected gesture -> tally
-    Tally others;                                     // strokes that must be rejected
-    std::map<std::string, int> confusions;            // "shape -> answer" -> count
+    std::map<std::string, Tally> byGesture;  // expected gesture -> tally
+    Tally others;                            // strokes that must be rejected
+    std::map<std::string, int> confusions;   // "shape -> answer" -> count
     [[nodiscard]] double worstRecall() const {
         double worst = 1;
         for (const auto& [name, t] : byGesture) {
@@ -179,8 +182,8 @@ void explainMiss(const std::string& group, const char* variant, const LabelledSt
                  const gestures::Stroke& copy, std::optional<GestureId> got,
                  const gestures::RecogniserModel& model) {
     const gestures::StrokeAnalysis a = gestures::analyseStroke(copy, model);
-    std::printf("miss [%s %s] %s %s -> %s: kind %d straight %.3f spread %.3f bend %.3f", group.c_str(),
-                variant, s.person.c_str(), s.shape.c_str(), nameOf(got).c_str(),
+    std::printf("miss [%s %s] %s %s -> %s: kind %d straight %.3f spread %.3f bend %.3f",
+                group.c_str(), variant, s.person.c_str(), s.shape.c_str(), nameOf(got).c_str(),
                 static_cast<int>(a.kind), a.lineFeatures.straightness, a.lineFeatures.spread,
                 a.lineFeatures.bend);
     if (a.closed) {
@@ -192,10 +195,12 @@ void explainMiss(const std::string& group, const char* variant, const LabelledSt
     }
     if (a.kind == gestures::StrokeKind::Closed || a.kind == gestures::StrokeKind::Open) {
         const bool closed = a.kind == gestures::StrokeKind::Closed;
-        const gestures::ShapeNetwork& net = closed ? model.closedShapes : model.openShapes;
-        const auto v = closed ? net.classify(*a.closed) : net.classify(a.open);
-        std::printf(" -> %s output %zu (%d) p %.2f", closed ? "closed" : "open", v.output,
-                    net.labels[v.output], v.probability);
+        const auto [output, probability] =
+            closed ? model.closedShapes.classify(*a.closed) : model.openShapes.classify(a.open);
+        const int label =
+            closed ? model.closedShapes.labels[output] : model.openShapes.labels[output];
+        std::printf(" -> %s output %zu (%d) p %.2f", closed ? "closed" : "open", output, label,
+                    probability);
     }
     std::printf("\n");
 }
@@ -231,14 +236,14 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.allowedAccepted = std::atof(argv[++i]);
         } else if (arg == "--lines" && hasValue) {
             o.linesPath = argv[++i];
-        } else if (arg == "--hidden" && hasValue) {
-            o.training.network.hidden = static_cast<std::size_t>(std::atoi(argv[++i]));
         } else if (arg == "--epochs" && hasValue) {
             o.training.network.epochs = static_cast<std::size_t>(std::atoi(argv[++i]));
         } else if (arg == "--decay" && hasValue) {
             o.training.network.weightDecay = std::atof(argv[++i]);
         } else if (arg == "--rate" && hasValue) {
             o.training.network.learningRate = std::atof(argv[++i]);
+        } else if (arg == "--box" && hasValue) {
+            o.training.network.boxWidening = std::atof(argv[++i]);
         } else if (arg == "--margin" && hasValue) {
             const double m = std::atof(argv[++i]);
             o.training.lineBendMargin = m;
@@ -340,8 +345,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
-    std::printf("%-10s %-14s %7s %7s %9s  %s\n", "left out", "variant", "worst", "mean",
-                "accepted", "top confusions (shape->answer:count)");
+    std::printf("%-10s %-14s %7s %7s %9s  %s\n", "left out", "variant", "worst", "mean", "accepted",
+                "top confusions (shape->answer:count)");
     double worst = 1;
     double worstLines = 1;
     double mostAccepted = 0;
@@ -361,9 +366,10 @@ int main(int argc, char** argv) {
         std::printf("%-10s %-14s %7.3f %7.3f %9s  %s\n", group.c_str(), "lines (+rev)",
                     l.worstRecall(), l.meanRecall(), "", topConfusions(l, 4).c_str());
     }
-    std::printf("\nover all: worst gesture recall %.3f, worst line recall %.3f, most accepted "
-                "%.2f%%\n",
-                worst, worstLines, 100 * mostAccepted);
+    std::printf(
+        "\nover all: worst gesture recall %.3f, worst line recall %.3f, most accepted "
+        "%.2f%%\n",
+        worst, worstLines, 100 * mostAccepted);
     if (worst < options->requiredRecall || worstLines < options->requiredLineRecall ||
         mostAccepted > options->allowedAccepted) {
         belowFloors = true;

@@ -27,16 +27,20 @@ std::string list(const Array& values) {
     return s + "}";
 }
 
-void writeNetwork(std::ostream& out, const std::string& name, const gestures::ShapeNetwork& net) {
+template <typename Network>
+void writeNetwork(std::ostream& out, const std::string& name, const Network& net) {
     const std::string m = "    m." + name + ".";
     out << m << "labels = " << list(net.labels) << ";\n"
         << m << "inputMean = " << list(net.inputMean) << ";\n"
         << m << "inputScale = " << list(net.inputScale) << ";\n"
-        << m << "hidden = " << net.hidden << ";\n"
         << m << "hiddenWeights = " << list(net.hiddenWeights) << ";\n"
         << m << "hiddenBias = " << list(net.hiddenBias) << ";\n"
         << m << "outputWeights = " << list(net.outputWeights) << ";\n"
         << m << "outputBias = " << list(net.outputBias) << ";\n";
+    for (std::size_t k = 0; k < net.lowest.size(); ++k) {
+        out << m << "lowest.push_back(" << list(net.lowest[k]) << ");\n"
+            << m << "highest.push_back(" << list(net.highest[k]) << ");\n";
+    }
 }
 
 }  // namespace

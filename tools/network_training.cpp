@@ -29,8 +29,7 @@ struct AdamBlock {
           second(v.size(), 0.0),
           decays(decay) {}
 
-    void step(double rate, double decay, double correction1, double correction2,
-              double batchSize) {
+    void step(double rate, double decay, double correction1, double correction2, double batchSize) {
         constexpr double kBeta1 = 0.9;
         constexpr double kBeta2 = 0.999;
         constexpr double kEpsilon = 1e-8;
@@ -50,9 +49,9 @@ struct AdamBlock {
 
 }  // namespace
 
-gestures::ShapeNetwork trainNetwork(std::span<const NetworkSample> samples,
-                                    std::vector<int> labels, const NetworkSettings& settings) {
-    gestures::ShapeNetwork net;
+TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<int> labels,
+                            const NetworkSettings& settings) {
+    TrainedNetwork net;
     net.labels = std::move(labels);
     net.hidden = settings.hidden;
     const std::size_t outputs = net.labels.size();
@@ -89,6 +88,31 @@ gestures::ShapeNetwork trainNetwork(std::span<const NetworkSample> samples,
         }
     }
 
+    // The box of each class's inputs.
+    net.lowest.assign(outputs, std::vector<double>(inputCount, 0.0));
+    net.highest.assign(outputs, std::vector<double>(inputCount, 0.0));
+    for (std::size_t k = 0; k < outputs; ++k) {
+        for (std::size_t i = 0; i < inputCount; ++i) {
+            std::vector<double> values;
+            for (const NetworkSample& s : samples) {
+                if (s.output == k) {
+                    values.push_back(s.inputs[i]);
+                }
+            }
+            if (values.empty()) {
+                continue;
+            }
+            std::sort(values.begin(), values.end());
+            const auto at = [&](double q) {
+                return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1))];
+            };
+            const double low = at(settings.boxQuantile);
+            const double high = at(1 - settings.boxQuantile);
+            net.lowest[k][i] = low - settings.boxWidening * (high - low);
+            net.highest[k][i] = high + settings.boxWidening * (high - low);
+        }
+    }
+
     std::mt19937 random(settings.seed);
     net.hiddenWeights.resize(hidden * inputCount);
     net.hiddenBias.assign(hidden, 0.0);
@@ -104,8 +128,7 @@ gestures::ShapeNetwork trainNetwork(std::span<const NetworkSample> samples,
         w = 0.5 * outputRange * uniform(random);
     }
 
-    std::vector<std::vector<double>> standardised(samples.size(),
-                                                  std::vector<double>(inputCount));
+    std::vector<std::vector<double>> standardised(samples.size(), std::vector<double>(inputCount));
     for (std::size_t s = 0; s < samples.size(); ++s) {
         for (std::size_t i = 0; i < inputCount; ++i) {
             standardised[s][i] = (samples[s].inputs[i] - net.inputMean[i]) * net.inputScale[i];

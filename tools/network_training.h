@@ -4,6 +4,7 @@
 // give the same weights to the last bit.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -20,7 +21,7 @@ struct NetworkSample {
 };
 
 struct NetworkSettings {
-    std::size_t hidden = 32;
+    std::size_t hidden = gestures::kHiddenUnits;
     std::size_t epochs = 24;
     std::size_t batch = 32;
     double learningRate = 2e-3;
@@ -28,14 +29,58 @@ struct NetworkSettings {
     // than on a few a lot: a new person's stroke differs from the training ones in a few inputs.
     double weightDecay = 1e-4;
     std::uint32_t seed = 1;
+    // Each class's box of inputs runs from this quantile of its samples to the one as far from
+    // the other end, widened on each side by this share of its width: beyond nearly everything
+    // the class was learnt from, and as far again as other people draw more loosely.
+    double boxQuantile = 0.001;
+    double boxWidening = 0.25;
     // Inputs from this index on are left out (for comparing what they add).
     std::size_t ignoredFrom = std::numeric_limits<std::size_t>::max();
 };
 
+// A network as training leaves it, of any size.
+struct TrainedNetwork {
+    std::vector<int> labels;
+    std::vector<double> inputMean;
+    std::vector<double> inputScale;
+    std::size_t hidden = 0;
+    std::vector<double> hiddenWeights;  // hidden x inputs, row-major
+    std::vector<double> hiddenBias;
+    std::vector<double> outputWeights;  // outputs x hidden, row-major
+    std::vector<double> outputBias;
+    std::vector<std::vector<double>> lowest;  // outputs x inputs
+    std::vector<std::vector<double>> highest;
+};
+
 // `labels` are the outputs' gestures (or gestures::kRejectLabel), in output order; every sample
 // has the same number of inputs.
-[[nodiscard]] gestures::ShapeNetwork trainNetwork(std::span<const NetworkSample> samples,
-                                                  std::vector<int> labels,
-                                                  const NetworkSettings& settings);
+[[nodiscard]] TrainedNetwork trainNetwork(std::span<const NetworkSample> samples,
+                                          std::vector<int> labels, const NetworkSettings& settings);
+
+// The trained network in the shape the recogniser evaluates; its sizes must match.
+template <std::size_t Inputs>
+[[nodiscard]] gestures::ShapeNetwork<Inputs> shapeNetwork(const TrainedNetwork& trained) {
+    gestures::ShapeNetwork<Inputs> net;
+    if (trained.inputMean.size() != Inputs || trained.hidden != gestures::kHiddenUnits) {
+        return net;  // no outputs: it answers nothing
+    }
+    net.labels = trained.labels;
+    std::copy(trained.inputMean.begin(), trained.inputMean.end(), net.inputMean.begin());
+    std::copy(trained.inputScale.begin(), trained.inputScale.end(), net.inputScale.begin());
+    std::copy(trained.hiddenWeights.begin(), trained.hiddenWeights.end(),
+              net.hiddenWeights.begin());
+    std::copy(trained.hiddenBias.begin(), trained.hiddenBias.end(), net.hiddenBias.begin());
+    net.outputWeights = trained.outputWeights;
+    net.outputBias = trained.outputBias;
+    for (std::size_t k = 0; k < trained.lowest.size(); ++k) {
+        std::array<double, Inputs> low{};
+        std::array<double, Inputs> high{};
+        std::copy(trained.lowest[k].begin(), trained.lowest[k].end(), low.begin());
+        std::copy(trained.highest[k].begin(), trained.highest[k].end(), high.begin());
+        net.lowest.push_back(low);
+        net.highest.push_back(high);
+    }
+    return net;
+}
 
 }  // namespace strokefile

@@ -36,7 +36,7 @@ std::optional<gestures::LineFeatures> measure(const gestures::Stroke& s) {
     if (!resampled) {
         return std::nullopt;
     }
-    return gestures::measureLine(resampled->points, resampled->spacing());
+    return gestures::measureLine(resampled->points);
 }
 
 // A limit beyond nearly all straight strokes, but no further than halfway to the rejected
@@ -90,8 +90,8 @@ gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
         if (s.expected) {
             continue;
         }
-        for (const gestures::Stroke& copy : {s.points, scaledStroke(s.points, 0.5, 1),
-                                             scaledStroke(s.points, 1, 0.5)}) {
+        for (const gestures::Stroke& copy :
+             {s.points, scaledStroke(s.points, 0.5, 1), scaledStroke(s.points, 1, 0.5)}) {
             if (const auto f = measure(copy); f && gestures::classifyLine(*f, anyShape)) {
                 rejectSpread.push_back(f->spread);
                 rejectBend.push_back(f->bend);
@@ -99,11 +99,11 @@ gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
             }
         }
     }
-    limits.maxSpread = capBelowRejects(quantile(spread, settings.keptQuantile),
-                                       settings.lineSpreadMargin, rejectSpread,
-                                       settings.keptQuantile);
-    limits.maxBend = capBelowRejects(quantile(bend, settings.keptQuantile),
-                                     settings.lineBendMargin, rejectBend, settings.keptQuantile);
+    limits.maxSpread =
+        capBelowRejects(quantile(spread, settings.keptQuantile), settings.lineSpreadMargin,
+                        rejectSpread, settings.keptQuantile);
+    limits.maxBend = capBelowRejects(quantile(bend, settings.keptQuantile), settings.lineBendMargin,
+                                     rejectBend, settings.keptQuantile);
     limits.maxEndTurnDegrees =
         capBelowRejects(quantile(endTurn, settings.keptQuantile), settings.lineEndTurnMargin,
                         rejectEndTurn, settings.keptQuantile);
@@ -204,11 +204,23 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     model.maxClosedGap = quantile(closedGaps, settings.keptQuantile) * settings.gapMargin;
 
     std::vector<Analysed> analysed;
+    // Straight strokes turned off the axes are no gesture at all; without them the open network
+    // would only have seen the check's long leg as a diagonal stroke.
+    for (const LabelledStroke& s : lines) {
+        for (const double degrees : {30.0, 45.0, 60.0, 120.0, 135.0, 150.0}) {
+            gestures::StrokeAnalysis a =
+                gestures::analyseStroke(rotatedStroke(s.points, degrees), measuring);
+            if (a.kind == StrokeKind::Open) {
+                analysed.push_back({std::move(a), "diagonal line", std::nullopt});
+            }
+        }
+    }
     for (const LabelledStroke& s : human) {
         // Only a stroke that closes as drawn is drawn again from other start points: cutting an
         // open stroke (an arrow, an x) into a loop would make up shapes nobody draws.
         const gestures::StrokeAnalysis asDrawn = gestures::analyseStroke(s.points, measuring);
-        const bool closes = asDrawn.kind == StrokeKind::Open && gapOf(asDrawn) <= model.maxClosedGap;
+        const bool closes =
+            asDrawn.kind == StrokeKind::Open && gapOf(asDrawn) <= model.maxClosedGap;
         for (TrainingCopy& copy : trainingCopies(s, closes)) {
             gestures::StrokeAnalysis a = gestures::analyseStroke(copy.points, measuring);
             if (a.kind != StrokeKind::Open) {
@@ -230,8 +242,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     std::vector<NetworkSample> closedSamples;
     std::vector<NetworkSample> openSamples;
     for (const Analysed& c : analysed) {
-        const bool closes = c.analysis.closed &&
-                            (*c.analysis.closed)[gestures::kClosureGap] <= model.maxClosedGap;
+        const bool closes =
+            c.analysis.closed && (*c.analysis.closed)[gestures::kClosureGap] <= model.maxClosedGap;
         if (closes) {
             const bool answered = c.gesture && c.gesture != gestures::sgiCheck;
             const std::size_t output =
@@ -249,8 +261,10 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
             openSamples.push_back({{c.analysis.open.begin(), c.analysis.open.end()}, output});
         }
     }
-    model.closedShapes = trainNetwork(closedSamples, closedOutputs.labels(), settings.network);
-    model.openShapes = trainNetwork(openSamples, openOutputs.labels(), settings.network);
+    model.closedShapes = shapeNetwork<gestures::kClosedFeatureCount>(
+        trainNetwork(closedSamples, closedOutputs.labels(), settings.network));
+    model.openShapes = shapeNetwork<gestures::kOpenInputCount>(
+        trainNetwork(openSamples, openOutputs.labels(), settings.network));
     return model;
 }
 
