@@ -11,6 +11,7 @@ RecogniserModel makeModel() {
     m.line.minStraightness = 0.90012013673654079;
     m.line.maxSpread = 0.12169633056322371;
     m.line.maxBend = 0.028698166395879621;
+    m.line.maxEndTurnDegrees = 32.565705285249045;
     m.line.maxAxisAngleDegrees = 20;
     m.line.minChordPixels = 20;
     m.minPathPixels = 30;

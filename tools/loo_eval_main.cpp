@@ -4,12 +4,17 @@
 // and seven eighths of the straight strokes, and scored on what was left out: the strokes as
 // drawn, and copies of them drawn backwards, from other start points, tilted and squeezed.
 //
-//   loo-eval [--by set|person] [--require-recall R] [--require-line-recall R]
-//            [--allow-accepted F] [--explain] --lines LINES_FILE HUMAN_FILE...
+//   loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]
+//            [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]
+//            [training options] --lines LINES_FILE HUMAN_FILE...
 //
-// With the --require and --allow options it exits with 1 when, in any group left out and any
-// variant, a gesture's recall falls below R (straight strokes: their own R) or more than the
-// share F of the other shapes is accepted.
+// It prints, for each group left out and each way of drawing, the worst recall of a gesture,
+// the mean recall of the gestures, the share of the other shapes accepted and the commonest
+// confusions. With the --require and --allow options it exits with 1 when, in any group and
+// way of drawing, a gesture's recall falls below R, the mean of the mean recalls falls below
+// its R, a direction of the straight strokes is recalled less than its R, or more than the
+// share F of the other shapes is accepted. The training options (--epochs, --decay, --rate,
+// --box, --margin, --no-points, --min-probability) try other settings than the shipped ones.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -210,11 +215,13 @@ struct Options {
     bool explain = false;
     double requiredRecall = 0;
     double requiredLineRecall = 0;
+    double requiredMeanRecall = 0;
     double allowedAccepted = 1;
     std::string linesPath;
     std::vector<std::string> humanPaths;
     strokefile::TrainingSettings training;
-    std::string only;  // a single group to leave out, for a quick look
+    std::string only;            // a single group to leave out, for a quick look
+    double minProbability = -1;  // the model's own when below zero
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -230,6 +237,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.byPerson = by == "person";
         } else if (arg == "--require-recall" && hasValue) {
             o.requiredRecall = std::atof(argv[++i]);
+        } else if (arg == "--require-mean-recall" && hasValue) {
+            o.requiredMeanRecall = std::atof(argv[++i]);
         } else if (arg == "--require-line-recall" && hasValue) {
             o.requiredLineRecall = std::atof(argv[++i]);
         } else if (arg == "--allow-accepted" && hasValue) {
@@ -242,6 +251,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.training.network.weightDecay = std::atof(argv[++i]);
         } else if (arg == "--rate" && hasValue) {
             o.training.network.learningRate = std::atof(argv[++i]);
+        } else if (arg == "--min-probability" && hasValue) {
+            o.minProbability = std::atof(argv[++i]);
         } else if (arg == "--box" && hasValue) {
             o.training.network.boxWidening = std::atof(argv[++i]);
         } else if (arg == "--margin" && hasValue) {
@@ -273,7 +284,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
         std::cerr << "usage: loo-eval [--by set|person] [--require-recall R] "
-                     "[--require-line-recall R] [--allow-accepted F] [--explain] "
+                     "[--require-mean-recall R] [--require-line-recall R] [--allow-accepted F] "
+                     "[--explain] [--only GROUP] [training options] "
                      "--lines LINES_FILE HUMAN_FILE...\n";
         return 2;
     }
@@ -312,8 +324,11 @@ int main(int argc, char** argv) {
         }
         if (!options->only.empty() && group != options->only)
             continue;
-        const gestures::RecogniserModel model =
+        gestures::RecogniserModel model =
             strokefile::trainModel(trainHuman, trainLines, options->training);
+        if (options->minProbability >= 0) {
+            model.minProbability = options->minProbability;
+        }
         std::fprintf(stderr,
                      "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "
                      "%.1f; closed gap <= %.3f\n",
@@ -338,9 +353,16 @@ int main(int argc, char** argv) {
         for (const auto& s : data->lines) {
             if (s.person != lineFold)
                 continue;
-            record(lineResults[group], "line", s.expected, recognise(s.points));
-            record(lineResults[group], "reversed line", opposite(s.expected),
-                   recognise(strokefile::reversedStroke(s.points)));
+            const gestures::Stroke reversed = strokefile::reversedStroke(s.points);
+            for (const auto& [copy, expected] :
+                 {std::pair{&s.points, s.expected}, std::pair{&reversed, opposite(s.expected)}}) {
+                const auto got = recognise(*copy);
+                record(lineResults[group], copy == &reversed ? "reversed line" : "line", expected,
+                       got);
+                if (options->explain && got != expected) {
+                    explainMiss(group, "lines", s, *copy, got, model);
+                }
+            }
         }
         std::fflush(stdout);
     }
@@ -350,12 +372,16 @@ int main(int argc, char** argv) {
     double worst = 1;
     double worstLines = 1;
     double mostAccepted = 0;
+    double recallSum = 0;
+    int cells = 0;
     for (const std::string& group : groups) {
         if (!results.count(group))
             continue;
         for (const Variant& v : ways) {
             const Cell& c = results[group][v.name];
             worst = std::min(worst, c.worstRecall());
+            recallSum += c.meanRecall();
+            ++cells;
             mostAccepted = std::max(mostAccepted, c.accepted());
             std::printf("%-10s %-14s %7.3f %7.3f %8.2f%%  %s\n", group.c_str(), v.name,
                         c.worstRecall(), c.meanRecall(), 100 * c.accepted(),

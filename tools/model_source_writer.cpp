@@ -57,6 +57,7 @@ void writeModelSource(std::ostream& out, const gestures::RecogniserModel& model,
         << "    m.line.minStraightness = " << number(model.line.minStraightness) << ";\n"
         << "    m.line.maxSpread = " << number(model.line.maxSpread) << ";\n"
         << "    m.line.maxBend = " << number(model.line.maxBend) << ";\n"
+        << "    m.line.maxEndTurnDegrees = " << number(model.line.maxEndTurnDegrees) << ";\n"
         << "    m.line.maxAxisAngleDegrees = " << number(model.line.maxAxisAngleDegrees) << ";\n"
         << "    m.line.minChordPixels = " << number(model.line.minChordPixels) << ";\n"
         << "    m.minPathPixels = " << number(model.minPathPixels) << ";\n"

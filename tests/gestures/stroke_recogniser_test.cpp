@@ -246,6 +246,61 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"down_14_degrees_off_hooked", 104, 0, 0.06, gestures::sgiDown, gestures::sgiUp}),
     [](const auto& info) { return info.param.name; });
 
+// Shapes people draw that an earlier recogniser got wrong: braces and brackets passed for
+// lines, rounded, overshooting or densely sampled rectangles were turned away, a v or a caret
+// passed for a check, a circle begun part way round for a triangle.
+struct NamedShapeCase {
+    std::string name;
+    std::optional<GestureId> expected;
+    Stroke stroke;
+};
+
+void PrintTo(const NamedShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NamedShapeTest : public ::testing::TestWithParam<NamedShapeCase> {};
+
+TEST_P(NamedShapeTest, getsItsAnswer) {
+    EXPECT_EQ(recognise(GetParam().stroke), GetParam().expected);
+}
+
+std::vector<NamedShapeCase> namedShapes() {
+    std::vector<NamedShapeCase> out;
+    for (const double width : {50.0, 40.0}) {
+        const std::string w = std::to_string(static_cast<int>(width));
+        out.push_back({"left_brace_" + w, std::nullopt, braceStroke(200, 100, width, 260)});
+        out.push_back({"right_brace_" + w, std::nullopt, braceStroke(200, 100, -width, 260)});
+        out.push_back(
+            {"left_bracket_" + w, std::nullopt,
+             polylineStroke({200 + width, 100, 200, 100, 200, 360, 200 + width, 360}, 12)});
+        out.push_back(
+            {"right_bracket_" + w, std::nullopt,
+             polylineStroke({200 - width, 100, 200, 100, 200, 360, 200 - width, 360}, 12)});
+    }
+    out.push_back({"rounded_rectangle", gestures::sgiSquare,
+                   roundedRectangleStroke(100, 100, 240, 160, 30, 0, 80)});
+    out.push_back({"overshooting_rectangle", gestures::sgiSquare,
+                   roundedRectangleStroke(100, 100, 240, 160, 8, 40, 80)});
+    out.push_back({"dense_rectangle", gestures::sgiSquare,
+                   roundedRectangleStroke(100, 100, 240, 160, 5, 10, 400)});
+    out.push_back(
+        {"check", gestures::sgiCheck, polylineStroke({100, 200, 150, 260, 260, 100}, 10)});
+    out.push_back({"v", std::nullopt, polylineStroke({100, 100, 160, 260, 220, 100}, 10)});
+    out.push_back({"caret", std::nullopt, polylineStroke({100, 260, 160, 100, 220, 260}, 10)});
+    for (const double start : {0.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0}) {
+        for (const double sweep : {370.0, -370.0}) {
+            out.push_back({"circle_from_" + std::to_string(static_cast<int>(start)) +
+                               (sweep > 0 ? "_clockwise" : "_anticlockwise"),
+                           gestures::sgiCircle, arcStroke(300, 300, 90, start, sweep, 50)});
+        }
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NamedShapeTest, ::testing::ValuesIn(namedShapes()),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(DiagonalTest, isNoLine) {
     for (const double degrees : {45.0, 135.0, -45.0, -135.0}) {
         EXPECT_EQ(recognise(lineStroke(degrees, 220, 0, 0)), std::nullopt) << degrees;

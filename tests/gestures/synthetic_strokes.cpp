@@ -81,4 +81,89 @@ gestures::Stroke scribbleStroke(std::uint32_t seed, int points) {
     return s;
 }
 
+gestures::Stroke polylineStroke(const std::vector<double>& vertices, int perSegment) {
+    gestures::Stroke s;
+    double t = 0;
+    for (std::size_t v = 0; v + 3 < vertices.size(); v += 2) {
+        for (int i = 0; i < perSegment; ++i) {
+            const double u = static_cast<double>(i) / perSegment;
+            s.push_back({vertices[v] + (vertices[v + 2] - vertices[v]) * u,
+                         vertices[v + 1] + (vertices[v + 3] - vertices[v + 1]) * u, t});
+            t += 8;
+        }
+    }
+    s.push_back({vertices[vertices.size() - 2], vertices.back(), t});
+    return s;
+}
+
+gestures::Stroke braceStroke(double x, double y, double width, double height) {
+    gestures::Stroke s;
+    constexpr int kPoints = 80;
+    auto bump = [](double d, double w) { return std::exp(-(d / w) * (d / w)); };
+    for (int i = 0; i <= kPoints; ++i) {
+        const double t = static_cast<double>(i) / kPoints;
+        // The tips curl out over the first and last twentieth, the bump over the middle tenth.
+        const double side = bump(t, 0.06) + bump(1 - t, 0.06) - bump(t - 0.5, 0.05);
+        s.push_back({x + 0.5 * width * side, y + height * t, 10.0 * i});
+    }
+    return s;
+}
+
+gestures::Stroke roundedRectangleStroke(double x, double y, double width, double height,
+                                        double radius, double overshoot, int points) {
+    // The path as straight sides and quarter circles, walked at an even pace.
+    const double straight = 2 * (width - 2 * radius) + 2 * (height - 2 * radius);
+    const double perimeter = straight + 2 * kPi * radius;
+    const double total = perimeter + overshoot;
+    auto at = [&](double d) -> std::pair<double, double> {
+        d = std::fmod(d, perimeter);
+        // Left side down, bottom-left corner, bottom side right, and so on round.
+        const double legs[8] = {height - 2 * radius, kPi * radius / 2,    width - 2 * radius,
+                                kPi * radius / 2,    height - 2 * radius, kPi * radius / 2,
+                                width - 2 * radius,  kPi * radius / 2};
+        const double cornerX[4] = {x + radius, x + width - radius, x + width - radius, x + radius};
+        const double cornerY[4] = {y + height - radius, y + height - radius, y + radius,
+                                   y + radius};
+        for (int k = 0; k < 8; ++k) {
+            if (d > legs[k] && k < 7) {
+                d -= legs[k];
+                continue;
+            }
+            const int side = k / 2;
+            if (k % 2 == 0) {
+                switch (side) {
+                    case 0:
+                        return {x, y + radius + d};
+                    case 1:
+                        return {x + radius + d, y + height};
+                    case 2:
+                        return {x + width, y + height - radius - d};
+                    default:
+                        return {x + width - radius - d, y};
+                }
+            }
+            // Each corner turns a quarter, from the end of one side to the start of the next.
+            const double a = kPi + side * kPi / 2 + d / radius;
+            return {cornerX[side] + radius * std::cos(a), cornerY[side] - radius * std::sin(a)};
+        }
+        return {x, y};
+    };
+    gestures::Stroke s;
+    for (int i = 0; i <= points; ++i) {
+        const auto [px, py] = at(total * i / points);
+        s.push_back({px, py, 10.0 * i});
+    }
+    return s;
+}
+
+gestures::Stroke arcStroke(double cx, double cy, double radius, double startDegrees,
+                           double sweepDegrees, int points) {
+    gestures::Stroke s;
+    for (int i = 0; i <= points; ++i) {
+        const double a = (startDegrees + sweepDegrees * i / points) * kPi / 180;
+        s.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a), 10.0 * i});
+    }
+    return s;
+}
+
 }  // namespace testing_strokes

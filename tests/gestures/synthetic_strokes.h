@@ -25,4 +25,23 @@ namespace testing_strokes {
 // `points` points thrown about a 200-pixel box by a fixed pseudo-random sequence.
 [[nodiscard]] gestures::Stroke scribbleStroke(std::uint32_t seed, int points);
 
+// An open path through `vertices` (x, y pairs), `perSegment` points a segment.
+[[nodiscard]] gestures::Stroke polylineStroke(const std::vector<double>& vertices, int perSegment);
+
+// A curly brace `height` pixels tall from (x, y) downwards, its tips curling to the right and
+// its bump to the left, `width` pixels from tip to bump; mirrored when `width` is negative.
+[[nodiscard]] gestures::Stroke braceStroke(double x, double y, double width, double height);
+
+// A rectangle with corners rounded to `radius`, drawn counter-clockwise on screen from its
+// top-left corner (left side first), `points` points in all, ending `overshoot` pixels past its
+// start along the left side.
+[[nodiscard]] gestures::Stroke roundedRectangleStroke(double x, double y, double width,
+                                                      double height, double radius,
+                                                      double overshoot, int points);
+
+// A circle about (cx, cy) starting at `startDegrees` (0 right, 90 down) and going `sweepDegrees`
+// round (negative: the other way).
+[[nodiscard]] gestures::Stroke arcStroke(double cx, double cy, double radius, double startDegrees,
+                                         double sweepDegrees, int points);
+
 }  // namespace testing_strokes

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// The recogniser on the development strokes (../shared/data): accuracy on recording sets left
+// out of training, the shipped model being what training gives, and the same answer whatever
+// the sampling density. Without the data these tests skip, except under CI, where its absence is
+// a failure: a run that checks nothing must not pass for one that checked.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "gestures/main_window_gestures.h"
+#include "gestures/stroke_recogniser.h"
+#include "tools/dev_data.h"
+
+namespace {
+
+const std::filesystem::path kData = GS_DEV_DATA_DIR;
+
+std::string file(const char* name) {
+    return (kData / name).string();
+}
+
+// Skips, or under CI fails, a test when the development data is not there.
+class DevDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"human-dev.strokes", "people-dev.strokes", "lines-dev.strokes"}) {
+            if (std::filesystem::exists(kData / name)) {
+                continue;
+            }
+            if (std::getenv("CI") != nullptr) {
+                FAIL() << "CI is set but the development data is missing: " << kData / name;
+            }
+            GTEST_SKIP() << "no development data in " << kData;
+        }
+    }
+};
+
+std::string dataArguments() {
+    return " --lines " + file("lines-dev.strokes") + " " + file("human-dev.strokes") + " " +
+           file("people-dev.strokes");
+}
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int exitCodeOf(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Floors a little below what the recogniser reaches on every recording set left out, in every
+// way of drawing (README: the figures), so that a change that loses accuracy fails here.
+TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
+    const std::string command = std::string(GS_LOO_EVAL) +
+                                " --require-recall 0.5 --require-mean-recall 0.95"
+                                " --require-line-recall 0.9 --allow-accepted 0.055" +
+                                dataArguments() + " >/dev/null 2>&1";
+    EXPECT_EQ(exitCodeOf(command), 0) << "run " << command << " to see the figures";
+}
+
+// The program ships the model that training on the development data gives with the engine as
+// it is now: a change to the features or the training that was not followed by regenerating the
+// model would leave the program recognising with figures nobody measured.
+TEST_F(DevDataTest, shippedModelIsWhatTheDataGives) {
+    const std::filesystem::path learnt =
+        std::filesystem::temp_directory_path() /
+        ("gesturescope-model-" + std::to_string(::getpid()) + ".cpp");
+    const std::string command =
+        std::string(GS_GESTURE_TRAIN) + dataArguments() + " > " + learnt.string();
+    ASSERT_EQ(exitCodeOf(command), 0) << command;
+    const std::string fresh = contentsOf(learnt);
+    std::filesystem::remove(learnt);
+    EXPECT_TRUE(fresh == contentsOf(GS_SHIPPED_MODEL))
+        << "gestures/trained_model.cpp is out of date: cmake --build --preset dev --target "
+           "gesture-model";
+}
+
+// `count` points evenly spaced along the stroke's path.
+gestures::Stroke resampled(const gestures::Stroke& stroke, std::size_t count) {
+    std::vector<double> along(stroke.size(), 0.0);
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        along[i] =
+            along[i - 1] + std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
+    }
+    gestures::Stroke out;
+    std::size_t segment = 1;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double target =
+            along.back() * static_cast<double>(k) / static_cast<double>(count - 1);
+        while (segment + 1 < stroke.size() && along[segment] < target) {
+            ++segment;
+        }
+        const double length = along[segment] - along[segment - 1];
+        const double t =
+            length > 0 ? std::clamp((target - along[segment - 1]) / length, 0.0, 1.0) : 1.0;
+        const gestures::StrokePoint& a = stroke[segment - 1];
+        const gestures::StrokePoint& b = stroke[segment];
+        out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.t + t * (b.t - a.t)});
+    }
+    return out;
+}
+
+// The same path as `count` points, each moved by up to a third of a pixel either way, as a
+// high-rate pointer with sub-pixel noise reports it.
+gestures::Stroke densified(const gestures::Stroke& stroke, std::size_t count, std::uint32_t seed) {
+    gestures::Stroke out = resampled(stroke, count);
+    std::uint32_t state = seed * 2654435761u + 1;
+    auto jitter = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return (static_cast<double>(state >> 8) / static_cast<double>(1u << 24) - 0.5) * 0.66;
+    };
+    for (gestures::StrokePoint& p : out) {
+        p.x += jitter();
+        p.y += jitter();
+    }
+    return out;
+}
+
+// Sampling is the device's business, not the user's: the answer for a stroke stays the same
+// when it is resampled to 30 points or densified to 300. A stroke that sits right on a
+// boundary between two answers may tip either way, so a few such changes are let pass.
+TEST_F(DevDataTest, sameAnswerAtAnySamplingDensity) {
+    std::string error;
+    const auto data = strokefile::loadDevData(
+        {file("human-dev.strokes"), file("people-dev.strokes")}, file("lines-dev.strokes"), error);
+    ASSERT_TRUE(data) << error;
+    std::size_t strokes = 0;
+    std::size_t changed = 0;
+    std::uint32_t seed = 1;
+    auto answer = [](const gestures::Stroke& s) {
+        return gestures::recogniseStroke(s, gestures::kMainWindowGestures);
+    };
+    for (const auto* group : {&data->human, &data->lines}) {
+        for (const strokefile::LabelledStroke& s : *group) {
+            const auto original = answer(s.points);
+            for (const gestures::Stroke& copy :
+                 {resampled(s.points, 30), densified(s.points, 300, seed++)}) {
+                ++strokes;
+                if (answer(copy) != original) {
+                    ++changed;
+                }
+            }
+        }
+    }
+    EXPECT_LE(static_cast<double>(changed), 0.01 * static_cast<double>(strokes))
+        << changed << " of " << strokes << " resampled or densified strokes changed their answer";
+    std::printf("%zu of %zu resampled or densified strokes changed their answer\n", changed,
+                strokes);
+}
+
+}  // namespace
