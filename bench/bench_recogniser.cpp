@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "bench/human_square_stroke.h"
+#include "gestures/main_window_gestures.h"
 #include "gestures/stroke_recogniser.h"
 
 namespace {
 
 using gestures::GestureId;
-
-constexpr GestureId kMainWindowGestures[] = {
-    gestures::sgiLeft,     gestures::sgiRight,  gestures::sgiUp,    gestures::sgiDown,
-    gestures::sgiTriangle, gestures::sgiSquare, gestures::sgiCheck, gestures::sgiCircle,
-};
 
 // A slightly wobbly circle of `n` points, so each run resamples a real curve.
 gestures::Stroke circleOf(std::size_t n) {
@@ -35,7 +31,7 @@ gestures::Stroke circleOf(std::size_t n) {
 void BM_HumanSquareAgainstMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            gestures::recogniseStroke(kHumanSquareStroke, kMainWindowGestures));
+            gestures::recogniseStroke(kHumanSquareStroke, gestures::kMainWindowGestures));
     }
 }
 BENCHMARK(BM_HumanSquareAgainstMainWindow)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -43,7 +39,7 @@ BENCHMARK(BM_HumanSquareAgainstMainWindow)->Repetitions(9)->ReportAggregatesOnly
 void BM_StrokeLength(benchmark::State& state) {
     const gestures::Stroke stroke = circleOf(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(gestures::recogniseStroke(stroke, kMainWindowGestures));
+        benchmark::DoNotOptimize(gestures::recogniseStroke(stroke, gestures::kMainWindowGestures));
     }
     state.SetComplexityN(state.range(0));
 }

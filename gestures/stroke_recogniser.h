@@ -6,10 +6,11 @@
 #include <span>
 
 #include "gestures/catalogue.h"
-#include "gestures/recogniser_model.h"
 #include "gestures/stroke.h"
 
 namespace gestures {
+
+struct RecogniserModel;
 
 // The registered gesture that the stroke matches, or nothing. Only numbers in `registered`
 // can be answered; the answer depends on nothing but the two arguments.

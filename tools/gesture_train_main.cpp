@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // gesture-train: learns the recogniser's model from all development strokes and prints it as
-// C++ source (gestures/trained_model.cpp).
+// C++ source (gestures/detail/trained_model.cpp).
 //
-//   gesture-train --lines LINES_FILE HUMAN_FILE... > gestures/trained_model.cpp
+//   gesture-train --lines LINES_FILE HUMAN_FILE... > gestures/detail/trained_model.cpp
 #include <iostream>
 #include <string>
 #include <vector>

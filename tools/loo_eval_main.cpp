@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "gestures/detail/stroke_analysis.h"
 #include "gestures/main_window_gestures.h"
-#include "gestures/stroke_analysis.h"
 #include "gestures/stroke_recogniser.h"
 #include "tools/dev_data.h"
 #include "tools/recogniser_training.h"

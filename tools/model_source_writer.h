@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "gestures/recogniser_model.h"
+#include "gestures/detail/recogniser_model.h"
 
 namespace strokefile {
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "gestures/shape_network.h"
+#include "gestures/detail/shape_network.h"
 
 namespace strokefile {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "gestures/stroke_analysis.h"
-#include "gestures/stroke_resampling.h"
+#include "gestures/detail/stroke_analysis.h"
+#include "gestures/detail/stroke_resampling.h"
 #include "tools/stroke_transforms.h"
 
 namespace strokefile {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "gestures/recogniser_model.h"
+#include "gestures/detail/recogniser_model.h"
 #include "tools/dev_data.h"
 #include "tools/network_training.h"
 

@@ -83,7 +83,7 @@ TEST_F(DevDataTest, shippedModelIsWhatTheDataGives) {
     const std::string fresh = contentsOf(learnt);
     std::filesystem::remove(learnt);
     EXPECT_TRUE(fresh == contentsOf(GS_SHIPPED_MODEL))
-        << "gestures/trained_model.cpp is out of date: cmake --build --preset dev --target "
+        << "gestures/detail/trained_model.cpp is out of date: cmake --build --preset dev --target "
            "gesture-model";
 }
 

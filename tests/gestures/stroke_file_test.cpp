@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "tools/dev_data.h"
 #include "tools/stroke_file.h"
 
 namespace {
@@ -102,6 +103,53 @@ TEST(StrokeTextTest, readsAFileWithoutAFinalLineEnd) {
 TEST(StrokeFileTest, saysWhenTheFileCannotBeOpened) {
     const auto file = strokefile::readStrokeFile("/nonexistent/dir/x.strokes");
     EXPECT_EQ(file.error, "/nonexistent/dir/x.strokes: cannot open");
+}
+
+// `# person` and `# shape` comments label the strokes after them; a new person starts with no
+// shape until the next `# shape`.
+TEST(StrokeTextTest, commentsLabelTheStrokesThatFollow) {
+    const auto file = parseStrokeText(
+        "# people file\n"
+        "# person A01 timing: synthetic\n"
+        "# shape check\n"
+        "sgiCheck 1,1 2,2\n"
+        "# shape v\n"
+        "none 1,1 2,2\n"
+        "# person B02\n"
+        "none 1,1 2,2\n",
+        "people");
+    ASSERT_EQ(file.error, "");
+    ASSERT_EQ(file.strokes.size(), 3u);
+    EXPECT_EQ(file.strokes[0].person, "A01");
+    EXPECT_EQ(file.strokes[0].shape, "check");
+    EXPECT_EQ(file.strokes[1].shape, "v");
+    EXPECT_EQ(file.strokes[2].person, "B02");
+    EXPECT_EQ(file.strokes[2].shape, "");
+}
+
+TEST(DevDataLabelTest, labelledFileGivesPersonSetAndShape) {
+    const auto file = parseStrokeText(
+        "# person C03\n# shape rectangle\nsgiSquare 1,1 2,2\n# person C04\n# shape x\nnone 1,1 "
+        "2,2\n",
+        "people");
+    std::string error;
+    const auto labelled = strokefile::labelHumanStrokes(file.strokes, error);
+    ASSERT_TRUE(labelled) << error;
+    ASSERT_EQ(labelled->size(), 2u);
+    EXPECT_EQ((*labelled)[0].person, "C03");
+    EXPECT_EQ((*labelled)[0].set, "C");
+    EXPECT_EQ((*labelled)[0].shape, "rectangle");
+    EXPECT_EQ((*labelled)[1].shape, "x");
+    EXPECT_EQ((*labelled)[1].expected, std::nullopt);
+}
+
+// A file without comments must have the five-person layout; anything else is refused with a
+// reason rather than labelled wrongly.
+TEST(DevDataLabelTest, unlabelledFileOfAnotherSizeIsRefused) {
+    const auto file = parseStrokeText("none 1,1 2,2\nnone 3,3 4,4\n", "short");
+    std::string error;
+    EXPECT_FALSE(strokefile::labelHumanStrokes(file.strokes, error));
+    EXPECT_NE(error, "");
 }
 
 }  // namespace

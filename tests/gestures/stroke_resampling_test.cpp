@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "gestures/stroke_resampling.h"
+#include "gestures/detail/stroke_resampling.h"
 
 namespace {
 

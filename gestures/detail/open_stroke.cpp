@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "gestures/open_stroke.h"
+#include "gestures/detail/open_stroke.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "gestures/stroke_resampling.h"
+#include "gestures/detail/stroke_resampling.h"
 
 namespace gestures {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "gestures/catalogue.h"
-#include "gestures/vec2.h"
+#include "gestures/detail/vec2.h"
 
 namespace gestures {
 
@@ -29,13 +29,18 @@ struct LineFeatures {
     double chord = 0;
 };
 
+// The defaults stand until training sets the learnt ones.
 struct LineLimits {
+    // Learnt from straight strokes (and capped short of the rejected shapes most like them).
     double minStraightness = 0.9;
     double maxSpread = 0.12;
     double maxBend = 0.04;
     double maxEndTurnDegrees = 45;
-    // Largest angle from the nearest axis; beyond it the stroke is a diagonal and no line.
+    // Set by hand: the largest angle from the nearest axis; beyond it the stroke is a diagonal
+    // and no line. Straight strokes drift up to 14 degrees; a check's long leg, whose first leg
+    // is too short to tell, rises at 25 degrees and more.
     double maxAxisAngleDegrees = 20;
+    // Set by hand: a shorter chord is a tap or a tremor, not a swipe.
     double minChordPixels = 20;
 };
 

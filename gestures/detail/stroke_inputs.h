@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <span>
 
-#include "gestures/closed_shape.h"
-#include "gestures/open_stroke.h"
-#include "gestures/stroke_resampling.h"
+#include "gestures/detail/closed_shape.h"
+#include "gestures/detail/open_stroke.h"
+#include "gestures/detail/stroke_resampling.h"
 
 namespace gestures {
 

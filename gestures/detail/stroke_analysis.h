@@ -8,10 +8,10 @@
 #include <optional>
 #include <span>
 
-#include "gestures/line_test.h"
-#include "gestures/recogniser_model.h"
+#include "gestures/detail/line_test.h"
+#include "gestures/detail/recogniser_model.h"
+#include "gestures/detail/stroke_inputs.h"
 #include "gestures/stroke.h"
-#include "gestures/stroke_inputs.h"
 
 namespace gestures {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gestures/stroke_resampling.h"
+#include "gestures/detail/stroke_resampling.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,9 @@
 // closure limit, and the classifiers of closed outlines and of open strokes.
 #pragma once
 
-#include "gestures/line_test.h"
-#include "gestures/shape_network.h"
-#include "gestures/stroke_inputs.h"
+#include "gestures/detail/line_test.h"
+#include "gestures/detail/shape_network.h"
+#include "gestures/detail/stroke_inputs.h"
 
 namespace gestures {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gestures/stroke_inputs.h"
+#include "gestures/detail/stroke_inputs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gestures/line_test.h"
+#include "gestures/detail/line_test.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "gestures/stroke_analysis.h"
+#include "gestures/detail/stroke_analysis.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "gestures/closed_shape.h"
-#include "gestures/stroke_resampling.h"
+#include "gestures/detail/closed_shape.h"
+#include "gestures/detail/stroke_resampling.h"
 
 namespace gestures {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "gestures/stroke_analysis.h"
+#include "gestures/detail/stroke_analysis.h"
 
 namespace gestures {
 namespace {
