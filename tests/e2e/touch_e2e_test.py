@@ -252,16 +252,9 @@ def main():
             print(f"touch e2e: {name} -> colour {colour} ok")
             expected += lines
 
-        # Read the log as a user would.
-        e2e.run(env, "xdotool", "mousemove", str(left + MEMO[0] + MEMO[2] // 2),
-                str(top + MEMO[1] + MEMO[3] // 2), "click", "1")
-        time.sleep(0.2)
-        e2e.run(env, "xdotool", "key", "ctrl+a", "key", "ctrl+c")
-        text = e2e.wait_for("the clipboard", lambda: subprocess.run(
-            ["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
-            text=True, timeout=5).stdout)
-        check_log(text.split("\n"), expected)
-        for line in text.split("\n"):
+        lines = e2e.read_log(env, left + MEMO[0] + MEMO[2] // 2, top + MEMO[1] + MEMO[3] // 2)
+        check_log(lines, expected)
+        for line in lines:
             print(f"touch e2e: log {line!r}")
         print(f"touch e2e: log has the {len(expected)} expected lines")
 
