@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The program's start-up: prepare the application object, create the main window, run the
-// event loop until the window is closed. Whatever escapes is shown, and the exit code is 0.
+// The program's start-up: prepare the application object and its icon, create the main window,
+// run the event loop until the window is closed. Whatever escapes is shown, and the exit code
+// is 0.
 #pragma once
 
+#include "app/desktop_identity.h"
 #include "platform/exception.h"
 #include "platform/tapplication.h"
 
@@ -10,6 +12,7 @@ template <class MainForm>
 int startUp(MainForm*& mainForm) noexcept {
     try {
         Application->Initialize();
+        applyDesktopIdentity();
         Application->MainFormOnTaskBar = true;
         Application->CreateForm(mainForm);
         Application->Run();

@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
     build-essential cmake pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
+    dpkg-dev desktop-file-utils appstream
     xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
     fonts-dejavu-core python3 time
     locales

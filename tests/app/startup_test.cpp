@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Start-up as the program runs it, with the main window class passed in, so a window that
 // fails to build can stand in for the real one.
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,8 +67,13 @@ private slots:
     void failingWindowIsShownOnceAndLoopNeverRuns();
     void foreignThrowIsShownWithEmptyMessage();
     void closingMainWindowEndsRunWithZero();
+    void mainWindowShowsTheProgramIcon();
 
 private:
+    // Runs start-up with the real main window and, once the window is up, lets `whileShown`
+    // look at it and closes it the way a window manager asks a window to close.
+    int startUpAndClose(const std::function<void()>& whileShown, bool& closed);
+
     std::unique_ptr<TApplication> application_;
     std::vector<Shown> shown_;
 };
@@ -82,6 +89,22 @@ void StartUpTest::init() {
 void StartUpTest::cleanup() {
     application_.reset();
     Form1 = nullptr;
+}
+
+int StartUpTest::startUpAndClose(const std::function<void()>& whileShown, bool& closed) {
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (Form1 != nullptr && Form1->isVisible() && Form1->windowHandle()->isExposed()) {
+            closer.stop();
+            whileShown();
+            closed = Form1->windowHandle()->close();
+        }
+    });
+    closer.start();
+    // Only a loop that does not end on its own gets here.
+    QTimer::singleShot(10000, &closer, [] { QCoreApplication::exit(1); });
+    return startUp(Form1);
 }
 
 void StartUpTest::failingWindowIsShownOnceAndLoopNeverRuns() {
@@ -111,26 +134,27 @@ void StartUpTest::foreignThrowIsShownWithEmptyMessage() {
 
 void StartUpTest::closingMainWindowEndsRunWithZero() {
     bool closed = false;
-    // Closes the window the way a window manager asks a window to close, once it is up.
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (Form1 != nullptr && Form1->isVisible() && Form1->windowHandle()->isExposed()) {
-            closer.stop();
-            closed = Form1->windowHandle()->close();
-        }
-    });
-    closer.start();
-    // Only a loop that does not end on its own gets here.
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
-
-    QCOMPARE(startUp(Form1), 0);
+    QCOMPARE(startUpAndClose([] {}, closed), 0);
 
     QVERIFY(closed);
     QVERIFY(Form1 != nullptr);
     QVERIFY(!Form1->isVisible());
     QCOMPARE(Application->MainForm(), Form1);
     QVERIFY(shown_.empty());
+}
+
+void StartUpTest::mainWindowShowsTheProgramIcon() {
+    QImage icon;
+    bool closed = false;
+    QCOMPARE(
+        startUpAndClose(
+            [&] { icon = Form1->windowHandle()->icon().pixmap(QSize(64, 64)).toImage(); }, closed),
+        0);
+
+    // An icon Qt cannot draw (no SVG plugin, no resource, none set) comes out empty.
+    QCOMPARE(icon.size(), QSize(64, 64));
+    QCOMPARE(icon.pixelColor(19, 48), QColor(0xC0, 0xC0, 0xC0));  // the grey panel
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);                   // outside a rounded corner
 }
 
 GS_GUARDED_TEST_MAIN(StartUpTest)
