@@ -3,9 +3,10 @@
 
 #include <QLocale>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -34,17 +35,28 @@ QString FloatToStr(double value, QStringView decimalSeparator) {
         return QStringLiteral("0");
     }
 
-    // "%.14e" rounds to 15 significant digits first, so the exponent we read back already
-    // accounts for a carry (9.999...e14 becomes 1.00000000000000e+15).
-    std::array<char, 40> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*e", kSignificantDigits - 1, value);
-    const QString text = QString::fromLatin1(buffer.data());
+    // Scientific form with 14 digits after the point rounds to 15 significant digits first, so
+    // the exponent read back already accounts for a carry (9.999...e14 becomes
+    // 1.00000000000000e+15). std::to_chars ignores the C locale, which Qt sets from the user's
+    // settings: only the separator below comes from the user.
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(written.ptr - buffer.data()));
 
-    const bool negative = text.startsWith(u'-');
-    const qsizetype ePos = text.indexOf(u'e');
-    QString digits = text.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
-    digits.remove(u'.');
-    const int exponent = text.mid(ePos + 1).toInt();
+    const bool negative = text.front() == '-';
+    const std::size_t ePos = text.find('e');
+    QString digits;
+    for (const char c : text.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0))) {
+        if (c != '.') {
+            digits += QLatin1Char(c);
+        }
+    }
+    int exponent = 0;
+    const std::string_view exponentText = text.substr(ePos + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
     while (digits.size() > 1 && digits.endsWith(u'0')) {
         digits.chop(1);
     }

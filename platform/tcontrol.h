@@ -34,6 +34,11 @@ public:
 
     bool SetLayoutProperty(std::string_view property, const LayoutValue& value) override;
 
+    // The desktop's colours changed (a light/dark or high-contrast switch): a control showing
+    // a system colour looks it up again, one with a colour of its own keeps it. The window
+    // calls this for itself and every control it owns.
+    virtual void SystemColorsChanged() {}
+
     TTouchManager Touch{*this};
     TGestureEvent OnGesture;
 

@@ -200,6 +200,26 @@ void TForm::SetColor(TColor color) {
     applyPalette();
 }
 
+// Qt tells only windows that the application's palette or theme changed, and re-resolves only
+// the colours no widget pinned; every colour we set is pinned, so each control sets its system
+// colours again.
+bool TForm::event(QEvent* event) {
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange) {
+        SystemColorsChanged();
+    }
+    return result;
+}
+
+void TForm::SystemColorsChanged() {
+    applyPalette();
+    for (TComponent* component : Components()) {
+        if (auto* control = dynamic_cast<TControl*>(component)) {
+            control->SystemColorsChanged();
+        }
+    }
+}
+
 void TForm::applyPalette() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(color_));

@@ -55,6 +55,7 @@ public:
     [[nodiscard]] TPosition Position() const { return position_; }
 
     bool SetLayoutProperty(std::string_view property, const LayoutValue& value) override;
+    void SystemColorsChanged() override;
 
 protected:
     // The component the layout description created under that name, as the class a published
@@ -71,6 +72,7 @@ protected:
         return component;
     }
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

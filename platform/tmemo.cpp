@@ -2,18 +2,37 @@
 #include "platform/tmemo.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPalette>
 
 #include "platform/layout_value.h"
 
 TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(parent), TControl(owner) {
-    // The window's colour changes with every gesture; the memo's frame and scroll bar keep the
-    // desktop's look instead of taking it on.
+    applyPalette();
+    SetScrollBars(scrollBars_);
+    SetWordWrap(true);
+    // A memo that is not told to want tabs leaves Tab to move the focus on.
+    setTabChangesFocus(true);
+}
+
+// The window's colour changes with every gesture; the memo's frame and scroll bar keep the
+// desktop's look instead of taking it on.
+void TMemo::applyPalette() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     setPalette(palette);
-    SetScrollBars(scrollBars_);
-    SetWordWrap(true);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    // Tab and Shift+Tab reach this only when no other control took the focus (Qt offers them to
+    // the focus chain first); the focus then stays here, and a tab must not be typed instead.
+    const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tabKey && tabChangesFocus() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TMemo::SetScrollBars(TScrollStyle style) {

@@ -38,8 +38,14 @@ public:
     void SetWordWrap(bool wrap);
 
     bool SetLayoutProperty(std::string_view property, const LayoutValue& value) override;
+    void SystemColorsChanged() override { applyPalette(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void applyPalette();
+
     TMemoLines lines_{*this};
     TScrollStyle scrollBars_ = TScrollStyle::ssNone;
     PressAndHold pressAndHold_{*this, *viewport()};

@@ -58,6 +58,12 @@ void TPanel::applyBackground() {
     update();
 }
 
+void TPanel::SystemColorsChanged() {
+    if (isSystemColor(color_)) {
+        applyBackground();
+    }
+}
+
 bool TPanel::SetLayoutProperty(std::string_view property, const LayoutValue& value) {
     if (property == "Caption") {
         SetCaption(value.toText());

@@ -37,6 +37,7 @@ public:
     [[nodiscard]] const gestures::Stroke& CurrentStroke() const { return capture_.points(); }
 
     bool SetLayoutProperty(std::string_view property, const LayoutValue& value) override;
+    void SystemColorsChanged() override;
 
 protected:
     bool event(QEvent* event) override;

@@ -12,6 +12,7 @@ packages=(
     dpkg-dev desktop-file-utils appstream
     xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
     fonts-dejavu-core python3 time
+    locales
 )
 
 missing=()
@@ -30,4 +31,21 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests that check number text under a decimal comma need a German locale.
+locale_wanted=de_DE.UTF-8
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "install-deps: locale $locale_wanted missing; run as root (or with sudo)" >&2
+        exit 1
+    fi
+    echo "install-deps: generating locale $locale_wanted"
+    # Listed in locale.gen so that a later locale-gen (a locales upgrade) keeps it.
+    if grep -q "^# *$locale_wanted UTF-8" /etc/locale.gen; then
+        sed -i "s/^# *\($locale_wanted UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$locale_wanted UTF-8" /etc/locale.gen; then
+        echo "$locale_wanted UTF-8" >>/etc/locale.gen
+    fi
+    locale-gen >/dev/null
 fi

@@ -2,6 +2,7 @@
 // The real main window, driven with the mouse under the offscreen platform.
 #include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -63,6 +64,9 @@ private slots:
     void scribbleRaisesNothing();
     void exceptionInHandlerIsShownAndNextGestureWorks();
     void resizingMovesNothing();
+    void tabInLogMovesFocusAndInsertsNothing_data();
+    void tabInLogMovesFocusAndInsertsNothing();
+    void systemColoursFollowThePaletteUnlessAGestureSetOne();
 
 private:
     static QWindow* window() { return ShownForm1::window(); }
@@ -70,6 +74,7 @@ private:
 
     ShownForm1 form_;
     std::vector<Shown> shown_;
+    QPalette desktopPalette_ = QApplication::palette();
 };
 
 void Form1Test::init() {
@@ -81,6 +86,7 @@ void Form1Test::init() {
 
 void Form1Test::cleanup() {
     form_.close();
+    QApplication::setPalette(desktopPalette_);
 }
 
 void Form1Test::startsWithEmptyLogAndDesignedLayout() {
@@ -320,6 +326,68 @@ void Form1Test::resizingMovesNothing() {
     QTRY_COMPARE(Form1->width(), 300);
     QCOMPARE(Form1->Panel1->geometry(), QRect(24, 24, 529, 433));
     QCOMPARE(Form1->Memo1->geometry(), QRect(576, 24, 193, 433));
+}
+
+void Form1Test::tabInLogMovesFocusAndInsertsNothing_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void Form1Test::tabInLogMovesFocusAndInsertsNothing() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->Memo1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), Form1->Memo1);
+
+    // Keys go to the window, which hands them to the control that has the focus.
+    QTest::keyClick(window(), 'a');
+    QTest::keyClick(window(), 'b');
+    QTest::keyClick(window(), key, modifiers);
+    QTest::keyClick(window(), 'c');
+
+    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("abc"));
+    // The log is the only control that takes the focus, so moving on comes back to it.
+    QCOMPARE(QApplication::focusWidget(), Form1->Memo1);
+}
+
+void Form1Test::systemColoursFollowThePaletteUnlessAGestureSetOne() {
+    const auto dark = [](QColor button, QColor window, QColor text) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Button, button);
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        return palette;
+    };
+    // Qt posts the news of a new palette to the windows, so the colours are waited for.
+    const auto showsFollowingColours = [&](QColor face, QColor window, QColor text) {
+        QTRY_COMPARE(Form1->palette().color(QPalette::WindowText), text);
+        QTRY_COMPARE(Form1->palette().color(QPalette::Window), face);
+        QTRY_COMPARE(Form1->Memo1->palette().color(QPalette::Window), window);
+        QCOMPARE(Form1->Panel1->palette().color(QPalette::WindowText), text);
+        QCOMPARE(pixelOfWindow({5, 5}), face);
+        // The panel's own colour is no system colour and stays.
+        QCOMPARE(pixelOfWindow(kPanelOrigin + QPoint(10, 10)), QColor(0xC0, 0xC0, 0xC0));
+    };
+
+    QApplication::setPalette(dark(QColor(0x30, 0x34, 0x38), QColor(0x20, 0x24, 0x28), Qt::white));
+    showsFollowingColours(QColor(0x30, 0x34, 0x38), QColor(0x20, 0x24, 0x28), Qt::white);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(Form1->Color(), clBtnFace);
+
+    strokes::drag(window(), strokes::shifted(strokes::circle({264, 216}, 120), kPanelOrigin));
+    QTRY_COMPARE(Form1->Color(), clGreen);
+
+    // A gesture's colour is the window's own now; the text colour is still the system's.
+    QApplication::setPalette(dark(QColor(0xF0, 0xE0, 0xD0), QColor(0xFA, 0xF0, 0xE6), Qt::black));
+    showsFollowingColours(QColor(0, 0x80, 0), QColor(0xFA, 0xF0, 0xE6), Qt::black);
+    QCOMPARE(Form1->Color(), clGreen);
 }
 
 GS_GUARDED_TEST_MAIN(Form1Test)

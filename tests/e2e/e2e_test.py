@@ -104,8 +104,8 @@ def wait_for(what, probe, timeout=10.0):
         time.sleep(0.05)
 
 
-def start_xserver():
-    """Starts Xvfb on a free display; returns (process, ':N').
+def start_xserver(screen="1280x800x24"):
+    """Starts Xvfb on a free display with one screen of that size; returns (process, ':N').
 
     The number is picked at random far above the usual ones: X servers of other tests that stop
     on a low number while ours starts there can remove our socket on their way out. -noreset:
@@ -119,7 +119,7 @@ def start_xserver():
             continue
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
-                                 "1280x800x24", "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                                 screen, "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -200,8 +200,9 @@ def send_delete_window(display_name, window):
         xlib.XCloseDisplay(display)
 
 
-def find_main_window(env, app):
-    """Waits for the program's window; returns its id and its client area's (left, top)."""
+def find_main_window(env, app, size=WINDOW):
+    """Waits for the program's window, which must be `size` device pixels; returns its id and
+    its client area's (left, top)."""
     def search():
         if app.poll() is not None:
             raise Failure(f"the program ended with {app.returncode} before showing its window")
@@ -212,9 +213,9 @@ def find_main_window(env, app):
     window = int(wait_for("the window", search)[0])
     geometry = dict(line.split("=", 1) for line in
                     run(env, "xdotool", "getwindowgeometry", "--shell", str(window)).split())
-    if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != WINDOW:
+    if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) != tuple(size):
         raise Failure(f"window is {geometry['WIDTH']}x{geometry['HEIGHT']}, not "
-                      f"{WINDOW[0]}x{WINDOW[1]}")
+                      f"{size[0]}x{size[1]}")
     return window, int(geometry["X"]), int(geometry["Y"])
 
 
@@ -240,6 +241,16 @@ def tear_down(app, xvfb, runtime):
     xvfb.terminate()
     xvfb.wait(timeout=10)
     shutil.rmtree(runtime, ignore_errors=True)
+
+
+def read_log(env, x, y):
+    """The log's lines as a user gets them: click into it at (x, y), select all, copy."""
+    run(env, "xdotool", "mousemove", str(x), str(y), "click", "1")
+    time.sleep(0.2)
+    run(env, "xdotool", "key", "ctrl+a", "key", "ctrl+c")
+    return wait_for("the clipboard", lambda: subprocess.run(
+        ["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
+        text=True, timeout=5).stdout).split("\n")
 
 
 def draw(env, origin, points, quick=False):
@@ -308,15 +319,7 @@ def main():
         run(env, "import", "-window", str(window), keep)
         print(f"e2e: screenshot of the window in {keep}")
 
-        # Read the log as a user would.
-        run(env, "xdotool", "mousemove", str(left + MEMO[0] + MEMO[2] // 2),
-            str(top + MEMO[1] + MEMO[3] // 2), "click", "1")
-        time.sleep(0.2)
-        run(env, "xdotool", "key", "ctrl+a", "key", "ctrl+c")
-        text = wait_for("the clipboard", lambda: subprocess.run(
-            ["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
-            text=True, timeout=5).stdout)
-        lines = text.split("\n")
+        lines = read_log(env, left + MEMO[0] + MEMO[2] // 2, top + MEMO[1] + MEMO[3] // 2)
         if lines != expected:
             for i in range(max(len(lines), len(expected))):
                 got = lines[i] if i < len(lines) else "<none>"

@@ -9,11 +9,17 @@ window) for a zoom, a rotation, a pan, a two-finger tap, a press-and-tap and a o
 circle. After each gesture the window's colour is read from a screenshot; at the end the log is
 read through the clipboard and compared line by line.
 
-Usage: touch_e2e_test.py PATH-TO-gesturescope
+With --locale NAME the program runs in that locale (LC_ALL, LANG) and only the rotation is
+played: its angle must come out with the locale's decimal separator, and nothing else.
+
+Usage: touch_e2e_test.py PATH-TO-gesturescope [--locale NAME]
 """
 
+import argparse
+import locale
 import math
 import os
+import re
 import shutil
 import socket
 import struct
@@ -151,15 +157,35 @@ def lines_of(name, number, location, angle="0"):
             f"x = {location[0]}   y = {location[1]}   angle = {angle}", " "]
 
 
+def decimal_separator(name):
+    """The decimal separator of the locale NAME, as the C library has it."""
+    saved = locale.setlocale(locale.LC_NUMERIC)
+    try:
+        locale.setlocale(locale.LC_NUMERIC, name)
+        return locale.localeconv()["decimal_point"]
+    except locale.Error:
+        raise e2e.Failure(f"locale {name} is not installed; scripts/install-deps.sh makes it") \
+            from None
+    finally:
+        locale.setlocale(locale.LC_NUMERIC, saved)
+
+
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    program = sys.argv[1]
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("--locale", help="run the program in this locale, the rotation only")
+    arguments = parser.parse_args()
+    program = arguments.program
     missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
                if shutil.which(tool) is None]
     if missing:
         print("touch e2e: missing tools: " + ", ".join(missing), file=sys.stderr)
+        return 1
+
+    try:
+        separator = decimal_separator(arguments.locale) if arguments.locale else "."
+    except e2e.Failure as failure:
+        print(f"touch e2e: FAILED: {failure}", file=sys.stderr)
         return 1
 
     port = free_udp_port()
@@ -173,6 +199,8 @@ def main():
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
                QT_QPA_GENERIC_PLUGINS=f"tuiotouch:udp={port}")
     env.pop("QT_TUIOTOUCH_DELIVER_WITHOUT_FOCUS", None)
+    if arguments.locale:
+        env.update(LC_ALL=arguments.locale, LANG=arguments.locale)
     app = None
     try:
         app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
@@ -192,7 +220,8 @@ def main():
              (0x00, 0x00, 0xFF), lines_of("igZoom", 259, centre)),
             ("rotation", lambda: play_two_fingers(
                 table, two_finger_path(centre, centre, 160, 160, 60)),
-             (0x80, 0x80, 0x80), lines_of("igRotate", 261, centre, angle=math.radians(60))),
+             (0x80, 0x80, 0x80), lines_of("igRotate", 261, centre,
+                                          angle=str(math.radians(60)).replace(".", separator))),
             ("pan", lambda: play_two_fingers(
                 table, two_finger_path(centre, (384, 216), 100, 100, 0)),
              e2e.SILVER, lines_of("igPan", 260, (384, 216))),
@@ -203,6 +232,9 @@ def main():
             ("one-finger circle", lambda: one_finger(table, e2e.circle(264, 216, 120)),
              (0x00, 0x80, 0x00), lines_of("sgiCircle", 27, (384, 216))),
         ]
+
+        if arguments.locale:
+            gestures = [g for g in gestures if g[0] == "rotation"]
 
         expected = []
         for name, play, colour, lines in gestures:
@@ -220,15 +252,10 @@ def main():
             print(f"touch e2e: {name} -> colour {colour} ok")
             expected += lines
 
-        # Read the log as a user would.
-        e2e.run(env, "xdotool", "mousemove", str(left + MEMO[0] + MEMO[2] // 2),
-                str(top + MEMO[1] + MEMO[3] // 2), "click", "1")
-        time.sleep(0.2)
-        e2e.run(env, "xdotool", "key", "ctrl+a", "key", "ctrl+c")
-        text = e2e.wait_for("the clipboard", lambda: subprocess.run(
-            ["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
-            text=True, timeout=5).stdout)
-        check_log(text.split("\n"), expected)
+        lines = e2e.read_log(env, left + MEMO[0] + MEMO[2] // 2, top + MEMO[1] + MEMO[3] // 2)
+        check_log(lines, expected)
+        for line in lines:
+            print(f"touch e2e: log {line!r}")
         print(f"touch e2e: log has the {len(expected)} expected lines")
 
         e2e.close_and_expect_exit(display, window, app)
@@ -254,16 +281,17 @@ def check_log(lines, expected):
 
 
 def same_angle_line(got, want):
-    """Both say the same but for a non-zero angle, which is within 2 degrees."""
+    """Both say the same but for a non-zero angle, which is within 2 degrees and written with
+    the same decimal separator as the expected one (one digit string on either side of it)."""
     head, _, angle_text = want.rpartition("angle = ")
     got_head, _, got_angle = got.rpartition("angle = ")
     if got_head != head:
         return False
-    try:
-        expected_angle = float(angle_text)
-        angle = float(got_angle.replace(",", "."))
-    except ValueError:
+    separator = "," if "," in angle_text else "."
+    if not re.fullmatch(r"-?[0-9]+" + re.escape(separator) + r"[0-9]+", got_angle):
         return False
+    expected_angle = float(angle_text.replace(",", "."))
+    angle = float(got_angle.replace(",", "."))
     return expected_angle != 0 and abs(angle - expected_angle) <= math.radians(2)
 
 

@@ -2,6 +2,7 @@
 // Building a window from its layout description: the values it applies and the faults it names.
 #include <QApplication>
 #include <QByteArray>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -53,6 +54,7 @@ private slots:
     void publishedFieldOfWrongClassFails();
     void appliesWindowAndControlProperties();
     void systemColourFollowsPalette();
+    void controlsFollowAPaletteChangeInTheirSystemColoursOnly();
     void destroyingWindowDestroysItsComponents();
 };
 
@@ -185,6 +187,29 @@ void TFormTest::systemColourFollowsPalette() {
     QCOMPARE(toQColor(clWindowText), QApplication::palette().color(QPalette::WindowText));
     QCOMPARE(toQColor(clGreen), QColor(0, 0x80, 0));
     QCOMPARE(toQColor(clAqua), QColor(0, 0xFF, 0xFF));
+}
+
+void TFormTest::controlsFollowAPaletteChangeInTheirSystemColoursOnly() {
+    const QPalette desktop = QApplication::palette();
+    LayoutDescription layout = surfaceLayout();
+    setLayoutValue(layout.properties, "Color", "clRed");
+    setLayoutValue(layout.properties, "Font.Color", "clWindowText");
+    setLayoutValue(layout.components.front().properties, "Color", "clBtnFace");
+    TSurface form(nullptr, layout);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* pad = form.findChild<TPanel*>(QStringLiteral("Pad"));
+
+    QPalette changed = desktop;
+    changed.setColor(QPalette::Button, QColor(0x30, 0x34, 0x38));
+    changed.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(changed);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+
+    QTRY_COMPARE(pad->palette().color(QPalette::Window), QColor(0x30, 0x34, 0x38));
+    QTRY_COMPARE(form.palette().color(QPalette::WindowText), QColor(0xF0, 0xF0, 0xF0));
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(0xFF, 0, 0));
+    QCOMPARE(pad->grab().toImage().pixelColor(10, 10), QColor(0x30, 0x34, 0x38));
 }
 
 void TFormTest::destroyingWindowDestroysItsComponents() {

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""End to end at twice the scale (QT_SCALE_FACTOR=2), as on a high-density screen.
+
+The real program runs in its own X server. The window must take twice its designed size in
+device pixels and be drawn at that density (the panel's one-pixel frame two device pixels wide
+with no blended pixel beside it; the caption's letters with detail finer than a doubled pixel).
+A circle is then drawn with the real pointer in device pixels; the log must give where it began
+in the panel's logical pixels, and the window must take the circle's colour.
+
+Usage: scale_e2e_test.py PATH-TO-gesturescope
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_test as e2e  # noqa: E402  (X server, pointer, screenshot and window helpers)
+
+SCALE = 2
+SCREEN = "1920x1200x24"  # room for the window at twice its size
+TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "import": "imagemagick"}
+CIRCLE_CENTRE, CIRCLE_RADIUS = (264, 216), 120  # in Panel1's logical pixels
+GREEN = (0x00, 0x80, 0x00)
+
+
+def device(logical):
+    return tuple(SCALE * v for v in logical)
+
+
+def check_crisp_frame(shot, left, top):
+    """Along a row through the panel's left edge: the window's face, the frame's light line
+    exactly SCALE device pixels wide, then silver. Drawing at the lower density and enlarging
+    would give a line of another width or blended pixels at its sides."""
+    y = top + device(e2e.PANEL)[1] + 100
+    x0 = left + device(e2e.PANEL)[0]
+    face = e2e.pixel(shot, x0 - 1, y)
+    row = [e2e.pixel(shot, x, y) for x in range(x0, x0 + 8)]
+    line = row[0]
+    width = next((i for i, p in enumerate(row) if p != line), len(row))
+    if line in (face, e2e.SILVER) or width != SCALE or set(row[width:]) != {e2e.SILVER}:
+        raise e2e.Failure(f"the panel's frame is not one logical pixel drawn at {SCALE}x: "
+                          f"face {face}, then {row}")
+
+
+def check_caption_drawn_at_density(shot, left, top):
+    """Inside the caption's letters some SCALE x SCALE block of device pixels is not of one
+    colour: the text was laid out for the device, not drawn small and enlarged."""
+    px, py = device(e2e.PANEL)
+    width, height = device((529, 433))
+    cx, cy = left + px + width // 2, top + py + height // 2
+    ink = [(x, y) for y in range(cy - 40, cy + 40) for x in range(cx - 120, cx + 120)
+           if e2e.pixel(shot, x, y) != e2e.SILVER]
+    if not ink:
+        raise e2e.Failure("no caption in the middle of the panel")
+    for x, y in ink:
+        bx, by = x - (x - left) % SCALE, y - (y - top) % SCALE
+        block = {e2e.pixel(shot, bx + i, by + j) for i in range(SCALE) for j in range(SCALE)}
+        if len(block) > 1:
+            return
+    raise e2e.Failure("the caption is made of doubled pixels: drawn at 1x and enlarged")
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    program = sys.argv[1]
+    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
+               if shutil.which(tool) is None]
+    if missing:
+        print("scale e2e: missing tools: " + ", ".join(missing), file=sys.stderr)
+        return 1
+
+    try:
+        xvfb, display = e2e.start_xserver(screen=SCREEN)
+    except e2e.Failure as failure:
+        print(f"scale e2e: FAILED: {failure}", file=sys.stderr)
+        return 1
+    runtime = tempfile.mkdtemp(prefix="gesturescope-scale-e2e-")
+    os.chmod(runtime, 0o700)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
+               QT_SCALE_FACTOR=str(SCALE))
+    for inherited in ("QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                      "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"):
+        env.pop(inherited, None)
+    app = None
+    try:
+        app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True)
+        window, left, top = e2e.find_main_window(env, app, size=device(e2e.WINDOW))
+        print(f"scale e2e: window {device(e2e.WINDOW)[0]}x{device(e2e.WINDOW)[1]} ok")
+        panel = (left + device(e2e.PANEL)[0], top + device(e2e.PANEL)[1])
+        start = e2e.wait_for("the window to be drawn", lambda: (
+            lambda s: s if e2e.pixel(s, panel[0] + 20, panel[1] + 20) == e2e.SILVER else None)(
+                e2e.screenshot(env)))
+        check_crisp_frame(start, left, top)
+        check_caption_drawn_at_density(start, left, top)
+        print("scale e2e: frame and caption drawn at the device's density ok")
+
+        circle = e2e.circle(*CIRCLE_CENTRE, CIRCLE_RADIUS)
+        e2e.draw(env, panel, [device(p) for p in circle])
+        try:
+            e2e.wait_for("the circle's colour", lambda: e2e.pixel(
+                e2e.screenshot(env), left + 10, top + 10) == GREEN, timeout=5)
+        except e2e.Failure:
+            seen = e2e.pixel(e2e.screenshot(env), left + 10, top + 10)
+            raise e2e.Failure(f"after the circle the window is {seen}, not {GREEN}") from None
+        print(f"scale e2e: sgiCircle -> colour {GREEN} ok")
+
+        memo = e2e.MEMO
+        lines = e2e.read_log(env, left + SCALE * (memo[0] + memo[2] // 2),
+                             top + SCALE * (memo[1] + memo[3] // 2))
+        for line in lines:
+            print(f"scale e2e: log {line!r}")
+        x0, y0 = circle[0]
+        expected = ["sgiCircle Gesture ID = 27", f"x = {x0}   y = {y0}   angle = 0", " "]
+        if lines != expected:
+            raise e2e.Failure(f"the log is {lines}, expected {expected}")
+
+        e2e.close_and_expect_exit(display, window, app)
+        print("scale e2e: closed by WM_DELETE_WINDOW, exit code 0")
+        return 0
+    except e2e.Failure as failure:
+        print(f"scale e2e: FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        e2e.tear_down(app, xvfb, runtime)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
