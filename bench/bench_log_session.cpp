@@ -151,8 +151,11 @@ Growth growthOf(long lines, Fill fill) {
     const long heapBefore = bench::heapBytes();
     fill();
     QCoreApplication::processEvents();
-    return {static_cast<double>(bench::residentBytes() - residentBefore) / lines,
-            static_cast<double>(bench::heapBytes() - heapBefore) / lines};
+    const auto perLine = [lines](long bytes) {
+        return static_cast<double>(bytes) / static_cast<double>(lines);
+    };
+    return {perLine(bench::residentBytes() - residentBefore),
+            perLine(bench::heapBytes() - heapBefore)};
 }
 
 // A text box as a plain Qt program would show the log, built like Memo1 (size, font, wrapping,
@@ -201,7 +204,8 @@ void BM_LogMemory(benchmark::State& state) {
         state.counters["heap_bytes_per_line"] = memo.heapPerLine;
         state.counters["bare_heap_bytes_per_line"] = floor.heapPerLine;
         state.counters["heap_ratio"] = memo.heapPerLine / floor.heapPerLine;
-        state.counters["text_bytes_per_line"] = static_cast<double>(textBytes) / lines;
+        state.counters["text_bytes_per_line"] =
+            static_cast<double>(textBytes) / static_cast<double>(lines);
     }
 }
 
