@@ -114,15 +114,22 @@ void BM_ReleaseToRepaint(benchmark::State& state) {
     runGestures(state, Until::ForcedRepaint);
 }
 
-BENCHMARK(BM_ReleaseToReport)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReleaseToPaintedFrame)
-    ->UseManualTime()
-    ->Iterations(500)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReleaseToRepaint)->UseManualTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
+void registerBenchmarks(bool smoke) {
+    const auto add = [smoke](const char* name, void (*run)(benchmark::State&),
+                             benchmark::IterationCount iterations) {
+        benchmark::RegisterBenchmark(name, run)
+            ->UseManualTime()
+            ->Iterations(smoke ? 3 : iterations)
+            ->Unit(benchmark::kMicrosecond);
+    };
+    add("BM_ReleaseToReport", BM_ReleaseToReport, 2000);
+    add("BM_ReleaseToPaintedFrame", BM_ReleaseToPaintedFrame, 500);
+    add("BM_ReleaseToRepaint", BM_ReleaseToRepaint, 500);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    registerBenchmarks(bench::takeSmokeFlag(argc, argv));
     return bench::runWindowBenchmarks(argc, argv);
 }

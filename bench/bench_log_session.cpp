@@ -3,16 +3,15 @@
 // shown main window, through Lines->Append as the gesture report does.
 //   BM_AppendGesture          the three appends alone;
 //   BM_AppendGestureAndPaint  the three appends and the log's repaint that shows them.
-// Each compares a log of 300 lines with one of 300,000 in the same run: Memo1 switches between
-// two documents in batches, so a machine whose speed drifts during the run slows both alike,
-// and reports the median of each and their ratio (long / short), the figure of interest. After
-// each timed append the three lines are taken off again (untimed) so every iteration sees the
-// same length.
-// BM_LogMemory/N fills an empty log with N lines and reports the growth of resident memory, of
-// the heap in use (mallinfo2) and of the text per line; then fills a bare QPlainTextEdit of the
-// same size, font and wrapping, shown, with undo off, the same way: the toolkit's floor for a
-// visible editable text box holding those lines. heap_ratio is Memo1's heap per line over the
-// floor's.
+// Each compares a log of 300 lines with one of 300,000 (the argument) in the same run: Memo1
+// switches between two documents in batches, so a machine whose speed drifts during the run slows
+// both alike, and reports the median of each and their ratio (long / short), the figure of
+// interest. After each timed append the three lines are taken off again (untimed) so every
+// iteration sees the same length. BM_LogMemory/N fills an empty log with N lines and reports the
+// growth of resident memory, of the heap in use (mallinfo2) and of the text per line; then fills a
+// bare QPlainTextEdit of the same size, font and wrapping, shown, with undo off, the same way: the
+// toolkit's floor for a visible editable text box holding those lines. heap_ratio is Memo1's heap
+// per line over the floor's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,13 +79,14 @@ void showDocument(QTextDocument& document) {
     Form1->Memo1->repaint();
 }
 
+// Appends in a row on one log before the other is shown.
+constexpr int kBatch = 100;
+
 void runAppends(benchmark::State& state, bool paint) {
     constexpr long kShortLog = 300;
-    constexpr long kLongLog = 300'000;
-    constexpr int kBatch = 100;
     bench::Form1Session session;
     std::array<std::unique_ptr<QTextDocument>, 2> logs = {plainDocument(), plainDocument()};
-    const std::array<long, 2> lengths = {kShortLog, kLongLog};
+    const std::array<long, 2> lengths = {kShortLog, static_cast<long>(state.range(0))};
     for (std::size_t i = 0; i < logs.size(); ++i) {
         showDocument(*logs[i]);
         fillLog(lengths[i]);
@@ -151,8 +151,11 @@ Growth growthOf(long lines, Fill fill) {
     const long heapBefore = bench::heapBytes();
     fill();
     QCoreApplication::processEvents();
-    return {static_cast<double>(bench::residentBytes() - residentBefore) / lines,
-            static_cast<double>(bench::heapBytes() - heapBefore) / lines};
+    const auto perLine = [lines](long bytes) {
+        return static_cast<double>(bytes) / static_cast<double>(lines);
+    };
+    return {perLine(bench::residentBytes() - residentBefore),
+            perLine(bench::heapBytes() - heapBefore)};
 }
 
 // A text box as a plain Qt program would show the log, built like Memo1 (size, font, wrapping,
@@ -201,19 +204,34 @@ void BM_LogMemory(benchmark::State& state) {
         state.counters["heap_bytes_per_line"] = memo.heapPerLine;
         state.counters["bare_heap_bytes_per_line"] = floor.heapPerLine;
         state.counters["heap_ratio"] = memo.heapPerLine / floor.heapPerLine;
-        state.counters["text_bytes_per_line"] = static_cast<double>(textBytes) / lines;
+        state.counters["text_bytes_per_line"] =
+            static_cast<double>(textBytes) / static_cast<double>(lines);
     }
 }
 
-BENCHMARK(BM_AppendGesture)->UseManualTime()->Iterations(4000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AppendGestureAndPaint)
-    ->UseManualTime()
-    ->Iterations(2000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LogMemory)->Arg(300'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+void registerBenchmarks(bool smoke) {
+    // Enough for a batch on each of the two logs, so the switch between them runs too.
+    constexpr benchmark::IterationCount kSmokeAppends = 2 * kBatch + 1;
+    const long longLog = smoke ? 3'000 : 300'000;
+    const auto appends = [&](const char* name, void (*run)(benchmark::State&),
+                             benchmark::IterationCount iterations) {
+        benchmark::RegisterBenchmark(name, run)
+            ->Arg(longLog)
+            ->UseManualTime()
+            ->Iterations(smoke ? kSmokeAppends : iterations)
+            ->Unit(benchmark::kMicrosecond);
+    };
+    appends("BM_AppendGesture", BM_AppendGesture, 4000);
+    appends("BM_AppendGestureAndPaint", BM_AppendGestureAndPaint, 2000);
+    benchmark::RegisterBenchmark("BM_LogMemory", BM_LogMemory)
+        ->Arg(longLog)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    registerBenchmarks(bench::takeSmokeFlag(argc, argv));
     return bench::runWindowBenchmarks(argc, argv);
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "app/unit1.h"
@@ -27,6 +28,18 @@ namespace bench {
 // Benchmarks run headless unless the caller chose a platform.
 inline void preferOffscreenPlatform() {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+// Takes `--smoke` off the arguments, and says whether it was there. A smoke run gives every
+// benchmark a few iterations on small inputs: it shows the program still builds and runs (the
+// tests run it so), and measures nothing.
+inline bool takeSmokeFlag(int& argc, char** argv) {
+    const auto end = std::remove_if(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument) == "--smoke";
+    });
+    const bool smoke = end != argv + argc;
+    argc = static_cast<int>(end - argv);
+    return smoke;
 }
 
 // The main of a benchmark program that drives the window: headless, then Google Benchmark's

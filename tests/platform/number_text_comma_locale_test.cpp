@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommaCase{"lowest", std::numeric_limits<double>::lowest(), "-1,79769313486232E+308"},
         CommaCase{"smallest_normal", std::numeric_limits<double>::min(), "2,2250738585072E-308"},
         CommaCase{"smallest", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         StandardCase{
             "nanAngle", event(1, 0, 0, std::numeric_limits<double>::quiet_NaN()),
             linesThenColor("sgiLeft Gesture ID = 1", "x = 0   y = 0   angle = NAN", clLime)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 class UntranslatableGesture : public GestureReportTest,
                               public ::testing::WithParamInterface<int> {};
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InteractiveCase{"rotate", 261, "igRotate", clGray},
                       InteractiveCase{"twoFingerTap", 262, "igTwoFingerTap", clMaroon},
                       InteractiveCase{"pressAndTap", 263, "igPressAndTap", clOlive}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GestureReportTest, aRotationWritesItsTotalAngleWhenItEnds) {
     reportGesture(event(261, 100, 100, 0, gfBegin), view);
