@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/form1_report_view.h"
 
-#include "platform/show_message.h"
+#include "platform/services/show_message.h"
 #include "platform/tform.h"
 #include "platform/tmemo.h"
 

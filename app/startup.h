@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/desktop_identity.h"
-#include "platform/exception.h"
+#include "platform/services/exception.h"
 #include "platform/tapplication.h"
 
 template <class MainForm>

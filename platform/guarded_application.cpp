@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/guarded_application.h"
 
-#include "platform/show_current_exception.h"
+#include "platform/services/show_current_exception.h"
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {

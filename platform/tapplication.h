@@ -7,7 +7,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/exception.h"
+#include "platform/services/exception.h"
 #include "platform/tcomponent.h"
 
 class QApplication;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/layout_value.h"
-#include "platform/show_current_exception.h"
+#include "platform/services/show_current_exception.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "platform/colors.h"
-#include "platform/exception.h"
 #include "platform/gesture_event_info.h"
 #include "platform/layout_description.h"
 #include "platform/layout_value.h"
+#include "platform/services/exception.h"
 #include "platform/tcontrol.h"
 
 class TForm;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/press_and_hold.h"
+#include "platform/input/press_and_hold.h"
 #include "platform/tcontrol.h"
 #include "platform/tmemolines.h"
 

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "platform/colors.h"
-#include "platform/stroke_capture.h"
+#include "platform/input/stroke_capture.h"
+#include "platform/input/touch_gesture_input.h"
 #include "platform/tcontrol.h"
-#include "platform/touch_gesture_input.h"
 
 class QTouchEvent;
 

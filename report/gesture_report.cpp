@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/number_text.h"
+#include "platform/services/number_text.h"
 
 namespace {
 

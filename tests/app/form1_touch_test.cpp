@@ -13,7 +13,7 @@
 #include "app/unit1.h"
 #include "gestures/catalogue.h"
 #include "platform/color_names.h"
-#include "platform/press_and_hold.h"
+#include "platform/input/press_and_hold.h"
 #include "platform/tapplication.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"

@@ -14,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/number_text.h"
+#include "platform/services/number_text.h"
 
 namespace {
 

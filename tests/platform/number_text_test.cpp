@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/number_text.h"
+#include "platform/services/number_text.h"
 
 #include <gtest/gtest.h>
 

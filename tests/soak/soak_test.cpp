@@ -25,7 +25,7 @@
 
 #include "app/unit1.h"
 #include "gestures/catalogue.h"
-#include "platform/exception.h"
+#include "platform/services/exception.h"
 #include "platform/tapplication.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/touch_gesture_input.h"
+#include "platform/input/touch_gesture_input.h"
 
 #include <QTouchEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/show_message.h"
+#include "platform/services/show_message.h"
 
 #include "platform/tapplication.h"
 

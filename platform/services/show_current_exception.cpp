@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/show_current_exception.h"
+#include "platform/services/show_current_exception.h"
 
 #include <exception>
 
-#include "platform/exception.h"
+#include "platform/services/exception.h"
 #include "platform/tapplication.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/stroke_capture.h"
+#include "platform/input/stroke_capture.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/exception.h"
+#include "platform/services/exception.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/press_and_hold.h"
+#include "platform/input/press_and_hold.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
