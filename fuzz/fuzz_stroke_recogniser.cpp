@@ -85,7 +85,7 @@ std::vector<StrokePoint> takeStroke(FuzzedDataProvider& in) {
                 break;
             case 6: {
                 const double v = kSpecial[static_cast<std::size_t>(param) % kSpecial.size()];
-                switch (param / kSpecial.size()) {
+                switch (static_cast<std::size_t>(param) / kSpecial.size()) {
                     case 0:
                         p.x = v;
                         break;

@@ -154,8 +154,8 @@ StrokeFile parseStrokeText(std::string_view text, std::string_view name) {
         if (const auto id = commentTag(line, "person")) {
             person = *id;
             shape.clear();
-        } else if (const auto name = commentTag(line, "shape")) {
-            shape = *name;
+        } else if (const auto shapeName = commentTag(line, "shape")) {
+            shape = *shapeName;
         }
         LineResult parsed = parseStrokeLine(line);
         if (!parsed.error.empty()) {

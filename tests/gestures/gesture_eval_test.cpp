@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "2: unknown label 'sgiBlob'"},
                       BadFileCase{"label_without_points", "none\n",
                                   "1: label 'none' has no points"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(GestureEvalTest, refusesAnUnknownGestureIdentifierAndMissingArguments) {
     const fs::path a = write("a.strokes", std::string(kRightLine) + "\n");

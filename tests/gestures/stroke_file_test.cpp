@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"lower_case_label", "sgicircle 1,2", "unknown label"},
         MalformedCase{"label_only", "sgiCircle", "has no points"},
         MalformedCase{"label_only_crlf", "none \r", "has no points"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST(StrokeTextTest, numbersLinesCountingSkippedOnesAndStopsAtTheFirstError) {
     const auto file = parseStrokeText(

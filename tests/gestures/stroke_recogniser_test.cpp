@@ -195,7 +195,7 @@ TEST_P(ShapeFixtureTest, isNothingWhenItsGestureIsNotRegistered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapeFixtureTest, ::testing::ValuesIn(fixtures()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 TEST(CheckMarkTest, drawnBackwardsIsNoCheck) {
     for (const Fixture& f : fixtures()) {
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                  gestures::sgiRight},
         LineCase{"up_14_degrees_off_bowed", -76, 0.03, 0, gestures::sgiUp, gestures::sgiDown},
         LineCase{"down_14_degrees_off_hooked", 104, 0, 0.06, gestures::sgiDown, gestures::sgiUp}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 // Shapes people draw that an earlier recogniser got wrong: braces and brackets passed for
 // lines, rounded, overshooting or densely sampled rectangles were turned away, a v or a caret
@@ -299,7 +299,7 @@ std::vector<NamedShapeCase> namedShapes() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NamedShapeTest, ::testing::ValuesIn(namedShapes()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 TEST(DiagonalTest, isNoLine) {
     for (const double degrees : {45.0, 135.0, -45.0, -135.0}) {
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DegenerateCase{"infinite_x", circleWith(kInf, 300)},
                       DegenerateCase{"minus_infinite_y", circleWith(300, -kInf)},
                       DegenerateCase{"beyond_any_screen", circleWith(1e300, -1e300)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST(LongStrokeTest, aHundredThousandPointCircleIsACircle) {
     const Stroke circle = ellipseStroke(300, 300, 100, 100, 100000);

@@ -400,7 +400,7 @@ TEST_P(TraceTest, disabledGesturesAreNotRaised) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Traces, TraceTest, testing::ValuesIn(traceCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 // The events in between follow the fingers: a pinch out only ever grows, a pan only moves on.
 TEST(TouchRecogniserTest, updatesFollowTheFingers) {
