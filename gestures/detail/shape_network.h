@@ -25,6 +25,16 @@ struct ShapeVerdict {
     double probability = 0;
 };
 
+// `bias` plus the `N` weights from `w` times the values of `x`, summed in order.
+template <std::size_t N>
+double weighted(double bias, const double* w, const std::array<double, N>& x) {
+    double sum = bias;
+    for (std::size_t i = 0; i < N; ++i) {
+        sum += w[i] * x[i];
+    }
+    return sum;
+}
+
 template <std::size_t Inputs>
 struct ShapeNetwork {
     // The gesture each output stands for, or kRejectLabel.
@@ -49,7 +59,8 @@ struct ShapeNetwork {
         ShapeVerdict verdict;
         const std::size_t outputs = labels.size();
         if (outputs == 0 || outputs > kMaxOutputs ||
-            outputWeights.size() != outputs * kHiddenUnits || outputBias.size() != outputs) {
+            outputWeights.size() != outputs * kHiddenUnits || outputBias.size() != outputs ||
+            lowest.size() != outputs || highest.size() != outputs) {
             return verdict;
         }
         std::array<double, Inputs> x;
@@ -58,21 +69,13 @@ struct ShapeNetwork {
         }
         std::array<double, kHiddenUnits> h;
         for (std::size_t j = 0; j < kHiddenUnits; ++j) {
-            const double* w = hiddenWeights.data() + j * Inputs;
-            double sum = hiddenBias[j];
-            for (std::size_t i = 0; i < Inputs; ++i) {
-                sum += w[i] * x[i];
-            }
-            h[j] = std::max(sum, 0.0);
+            h[j] = std::max(weighted<Inputs>(hiddenBias[j], hiddenWeights.data() + j * Inputs, x),
+                            0.0);
         }
         std::array<double, kMaxOutputs> score;
         for (std::size_t k = 0; k < outputs; ++k) {
-            const double* w = outputWeights.data() + k * kHiddenUnits;
-            double sum = outputBias[k];
-            for (std::size_t j = 0; j < kHiddenUnits; ++j) {
-                sum += w[j] * h[j];
-            }
-            score[k] = sum;
+            score[k] =
+                weighted<kHiddenUnits>(outputBias[k], outputWeights.data() + k * kHiddenUnits, h);
             if (score[k] > score[verdict.output]) {
                 verdict.output = k;
             }
