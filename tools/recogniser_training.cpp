@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <string>
@@ -152,16 +151,13 @@ public:
         const auto [at, added] = index_.emplace(shape, labels_.size());
         if (added) {
             labels_.push_back(label);
-            names_.push_back(shape);
         }
         return at->second;
     }
     [[nodiscard]] const std::vector<int>& labels() const { return labels_; }
-    [[nodiscard]] const std::vector<std::string>& names() const { return names_; }
 
 private:
     std::vector<int> labels_;
-    std::vector<std::string> names_;
     std::map<std::string, std::size_t> index_;
 };
 
