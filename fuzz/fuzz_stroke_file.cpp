@@ -120,7 +120,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const strokefile::StrokeFile again =
             strokefile::parseStrokeText(writeBack(file.strokes), "out");
         check(again.error.empty());
-        check(again.strokes == file.strokes);
+        // Written back without the comments, the records keep their line, label and points but
+        // not the person and shape that comments gave them.
+        check(again.strokes.size() == file.strokes.size());
+        for (std::size_t i = 0; i < again.strokes.size() && i < file.strokes.size(); ++i) {
+            const strokefile::StrokeRecord& a = again.strokes[i];
+            const strokefile::StrokeRecord& b = file.strokes[i];
+            check(a.line == b.line && a.expected == b.expected && a.points == b.points);
+        }
     }
     return 0;
 }
