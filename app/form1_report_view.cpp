@@ -2,8 +2,8 @@
 #include "app/form1_report_view.h"
 
 #include "platform/services/show_message.h"
-#include "platform/tform.h"
-#include "platform/tmemo.h"
+#include "platform/components/tform.h"
+#include "platform/components/tmemo.h"
 
 void Form1ReportView::appendLine(const QString& line) {
     log_.Lines->Append(line);

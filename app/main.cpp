@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/startup.h"
 #include "app/unit1.h"
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 
 int main() {
     TApplication application(QStringLiteral("gesturescope"), QStringLiteral(GESTURESCOPE_VERSION));

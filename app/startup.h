@@ -6,7 +6,7 @@
 
 #include "app/desktop_identity.h"
 #include "platform/services/exception.h"
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 
 template <class MainForm>
 int startUp(MainForm*& mainForm) noexcept {

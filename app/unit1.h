@@ -2,21 +2,22 @@
 // The main window: a gesture panel on the left, the log on the right.
 #pragma once
 
-#include "platform/gesture_event_info.h"
-#include "platform/tform.h"
-#include "platform/tgesturemanager.h"
-#include "platform/tmemo.h"
-#include "platform/tpanel.h"
+#include "platform/components/gesture_event_info.h"
+#include "platform/components/tform.h"
+#include "platform/components/tgesturemanager.h"
+#include "platform/components/tmemo.h"
+#include "platform/components/tpanel.h"
 
 class TForm1 : public TForm {
-public:  // published: created and bound from the layout description
-    TPanel* Panel1 = Published<TPanel>("Panel1");
-    TMemo* Memo1 = Published<TMemo>("Memo1");
-    TGestureManager* GestureManager1 = Published<TGestureManager>("GestureManager1");
+public:  // the window's components, created by its constructor from its layout; Qt owns them
+    TPanel* const Panel1;
+    TMemo* const Memo1;
+    TGestureManager* const GestureManager1;
     void Panel1Gesture(TObject* Sender, const TGestureEventInfo& EventInfo, bool& Handled);
 
 public:
-    explicit TForm1(TComponent* AOwner);
+    // Builds the window from its layout (app/unit1_layout.cpp).
+    explicit TForm1(TApplication* AOwner);
 };
 
 extern TForm1* Form1;

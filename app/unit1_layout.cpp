@@ -1,68 +1,64 @@
 // SPDX-License-Identifier: MIT
-#include "app/unit1_layout.h"
+// The main window's layout: every control, setting and gesture of the window, in one place.
+// What it does not set keeps the component's default.
+#include <functional>
 
-const LayoutDescription& form1Layout() {
-    static const LayoutDescription layout = {
-        .name = "Form1",
-        .properties =
-            {
-                {"Left", "0"},
-                {"Top", "0"},
-                {"Caption", "Form1"},
-                {"ClientHeight", "476"},
-                {"ClientWidth", "792"},
-                {"Color", "clBtnFace"},
-                {"Font.Charset", "DEFAULT_CHARSET"},
-                {"Font.Color", "clWindowText"},
-                {"Font.Height", "-11"},
-                {"Font.Name", "Tahoma"},
-                {"Font.Style", "[]"},
-                {"OldCreateOrder", "False"},
-                {"PixelsPerInch", "96"},
-                {"TextHeight", "13"},
-            },
-        .components =
-            {
-                {"Panel1",
-                 "TPanel",
-                 {
-                     {"Left", "24"},
-                     {"Top", "24"},
-                     {"Width", "529"},
-                     {"Height", "433"},
-                     {"Caption", "Panel1"},
-                     {"Color", "clSilver"},
-                     {"ParentBackground", "False"},
-                     {"TabOrder", "0"},
-                     {"Touch.GestureManager", "GestureManager1"},
-                     {"Touch.InteractiveGestures",
-                      "[igZoom, igPan, igRotate, igTwoFingerTap, igPressAndTap]"},
-                     {"OnGesture", "Panel1Gesture"},
-                 }},
-                {"Memo1",
-                 "TMemo",
-                 {
-                     {"Left", "576"},
-                     {"Top", "24"},
-                     {"Width", "193"},
-                     {"Height", "433"},
-                     {"ScrollBars", "ssVertical"},
-                     {"TabOrder", "1"},
-                     {"Touch.InteractiveGestures", "[]"},
-                     {"Touch.InteractiveGestureOptions", "[]"},
-                     {"Touch.ParentTabletOptions", "False"},
-                     {"Touch.TabletOptions", "[toPressAndHold]"},
-                 }},
-                {"GestureManager1",
-                 "TGestureManager",
-                 {
-                     {"GestureData",
-                      "Panel1: sgiCircle, sgiLeft, sgiRight, sgiUp, sgiDown, sgiTriangle, "
-                      "sgiSquare, sgiCheck"},
-                     {"Left", "80"},
-                     {"Top", "64"},
-                 }},
-            },
-    };
-    return layout;
+#include "app/unit1.h"
+#include "gestures/main_window_gestures.h"
+
+namespace {
+
+using gestures::InteractiveGesture;
+
+// The window is placed by the desktop, at its client size.
+const TFormSettings kForm1 = {
+    .name = QStringLiteral("Form1"),
+    .caption = QStringLiteral("Form1"),
+    .clientSize = {792, 476},
+    .color = clBtnFace,
+    .font = {.name = QStringLiteral("Tahoma"), .height = -11, .color = clWindowText},
+};
+
+// The surface gestures are made on. Its tablet options are its parent's.
+const TPanelSettings kPanel1 = {
+    .control =
+        {
+            .name = QStringLiteral("Panel1"),
+            .bounds = {24, 24, 529, 433},
+            .touch = {.interactiveGestures = {InteractiveGesture::Zoom, InteractiveGesture::Pan,
+                                              InteractiveGesture::Rotate,
+                                              InteractiveGesture::TwoFingerTap,
+                                              InteractiveGesture::PressAndTap}},
+        },
+    .caption = QStringLiteral("Panel1"),
+    .color = clSilver,
+    .parentBackground = false,
+};
+
+// The log: no multi-touch gestures, and press-and-hold of its own.
+const TMemoSettings kMemo1 = {
+    .control =
+        {
+            .name = QStringLiteral("Memo1"),
+            .bounds = {576, 24, 193, 433},
+            .touch = {.interactiveGestures = {},
+                      .interactiveGestureOptions = {},
+                      .parentTabletOptions = false,
+                      .tabletOptions = toPressAndHold},
+        },
+    .scrollBars = TScrollStyle::ssVertical,
+};
+
+}  // namespace
+
+// The controls are created in tab order: the panel, then the log.
+TForm1::TForm1(TApplication* AOwner)
+    : TForm(AOwner, kForm1),
+      Panel1(new TPanel(this, kPanel1)),
+      Memo1(new TMemo(this, kMemo1)),
+      GestureManager1(new TGestureManager(this)) {
+    GestureManager1->setObjectName(QStringLiteral("GestureManager1"));
+    GestureManager1->RegisterControl(*Panel1, gestures::kMainWindowGestures);
+    Panel1->Touch.SetGestureManager(GestureManager1);
+    Panel1->OnGesture = std::bind_front(&TForm1::Panel1Gesture, this);
 }

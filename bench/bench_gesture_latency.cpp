@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/form1_session.h"
-#include "platform/colors.h"
+#include "platform/components/colors.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/unit1.h"
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 
 namespace bench {
 

@@ -34,7 +34,7 @@ void check(bool ok) {
     }
 }
 
-bool finite(TouchVector v) {
+bool finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
@@ -57,7 +57,7 @@ public:
             const auto g = static_cast<InteractiveGesture>(e.id - igiZoom);
             check(finite(e.location) && std::isfinite(e.distance) && std::isfinite(e.angle) &&
                   finite(e.tapLocation));
-            check(e.inertiaVector == TouchVector{});
+            check(e.inertiaVector == Vec2{});
             check((e.flags & kGestureInertia) == 0);
             if (g != InteractiveGesture::Rotate) {
                 check(e.angle == 0);
@@ -66,7 +66,7 @@ public:
                 check(e.distance == 0);
             }
             if (g != InteractiveGesture::PressAndTap) {
-                check(e.tapLocation == TouchVector{});
+                check(e.tapLocation == Vec2{});
             }
             if (g == InteractiveGesture::TwoFingerTap || g == InteractiveGesture::PressAndTap) {
                 check(e.flags == (kGestureBegin | kGestureEnd));

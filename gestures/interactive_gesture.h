@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "gestures/catalogue.h"
+#include "gestures/vec2.h"
 
 namespace gestures {
 
@@ -60,14 +61,6 @@ inline constexpr GestureFlags kGestureBegin = 0x1;  // the first event of a gest
 inline constexpr GestureFlags kGestureInertia = 0x2;
 inline constexpr GestureFlags kGestureEnd = 0x4;  // the last event of a gesture
 
-// Pixels, y growing downwards.
-struct TouchVector {
-    double x = 0;
-    double y = 0;
-
-    friend bool operator==(const TouchVector&, const TouchVector&) = default;
-};
-
 // One event of an interactive gesture. Fields a gesture does not use stay 0.
 //  - location: zoom, pan, rotate and two-finger tap: the point halfway between the two fingers;
 //    press-and-tap: the finger that is held. Client pixels of the control.
@@ -80,12 +73,12 @@ struct TouchVector {
 // A gesture made of one event (the two taps) carries kGestureBegin | kGestureEnd on it.
 struct InteractiveGestureEvent {
     GestureId id = 0;
-    TouchVector location;
+    Vec2 location{};  // pixels, y growing downwards
     GestureFlags flags = 0;
     double distance = 0;
     double angle = 0;
-    TouchVector inertiaVector;
-    TouchVector tapLocation;
+    Vec2 inertiaVector{};
+    Vec2 tapLocation{};
 
     friend bool operator==(const InteractiveGestureEvent&,
                            const InteractiveGestureEvent&) = default;

@@ -186,7 +186,7 @@ void TouchRecogniser::startPair() {
     pairActive = true;
     pairFirst = a.order;
     pairSecond = b.order;
-    centre = baseCentre = TouchVector{a.x / 2 + b.x / 2, a.y / 2 + b.y / 2};
+    centre = baseCentre = Vec2{a.x / 2 + b.x / 2, a.y / 2 + b.y / 2};
     distance = baseDistance = std::hypot(b.x - a.x, b.y - a.y);
     lastRawAngle = screenAngle(a.x, a.y, b.x, b.y);
     turned = 0;
@@ -209,7 +209,7 @@ InteractiveGestureEvent TouchRecogniser::pairEvent(InteractiveGesture g, Gesture
 
 void TouchRecogniser::trackPair(const Finger& a, const Finger& b,
                                 std::vector<InteractiveGestureEvent>& out) {
-    const TouchVector newCentre{a.x / 2 + b.x / 2, a.y / 2 + b.y / 2};
+    const Vec2 newCentre{a.x / 2 + b.x / 2, a.y / 2 + b.y / 2};
     const double newDistance = std::hypot(b.x - a.x, b.y - a.y);
     const double raw = screenAngle(a.x, a.y, b.x, b.y);
     const bool changed = newCentre != centre || newDistance != distance || raw != lastRawAngle;
@@ -263,9 +263,9 @@ void TouchRecogniser::checkPressAndTap(const Finger& held, const Finger& tap,
     }
     InteractiveGestureEvent e;
     e.id = igiPressAndTap;
-    e.location = TouchVector{held.x, held.y};
+    e.location = Vec2{held.x, held.y};
     e.flags = kGestureBegin | kGestureEnd;
-    e.tapLocation = TouchVector{tap.pressX - held.x, tap.pressY - held.y};
+    e.tapLocation = Vec2{tap.pressX - held.x, tap.pressY - held.y};
     out.push_back(e);
 }
 
@@ -281,7 +281,7 @@ void TouchRecogniser::checkTwoFingerTap(std::vector<InteractiveGestureEvent>& ou
     }
     InteractiveGestureEvent e;
     e.id = igiTwoFingerTap;
-    e.location = TouchVector{a.pressX / 2 + b.pressX / 2, a.pressY / 2 + b.pressY / 2};
+    e.location = Vec2{a.pressX / 2 + b.pressX / 2, a.pressY / 2 + b.pressY / 2};
     e.flags = kGestureBegin | kGestureEnd;
     e.distance = std::hypot(b.pressX - a.pressX, b.pressY - a.pressY);
     out.push_back(e);

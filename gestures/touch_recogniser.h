@@ -163,10 +163,10 @@ private:
     bool pairActive = false;
     std::uint64_t pairFirst = 0;
     std::uint64_t pairSecond = 0;
-    TouchVector baseCentre;
+    Vec2 baseCentre{};
     double baseDistance = 0;
     double lastRawAngle = 0;
-    TouchVector centre;
+    Vec2 centre{};
     double distance = 0;
     double turned = 0;  // radians since the pair formed, counter-clockwise on screen
     bool zoomOn = false;

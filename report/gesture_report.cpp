@@ -68,10 +68,10 @@ void reportGesture(const TGestureEventInfo& info, GestureReportView& view) {
     // colour as it begins, so the window answers at once, and writes its lines once, when it
     // ends, so a pan does not flood the log. These numbers never raise the message box.
     if (const auto name = gestures::interactiveName(info.GestureID)) {
-        if (info.Flags.contains(gfEnd)) {
+        if ((info.Flags & gfEnd) != 0) {
             appendLines(*name, info, view);
         }
-        if (info.Flags.contains(gfBegin)) {
+        if ((info.Flags & gfBegin) != 0) {
             applyColor(*name, view);
         }
         return;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/colors.h"
+#include "platform/components/colors.h"
 
 class GestureReportView {
 public:

@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "gestures/detail/vec2.h"
+#include "gestures/vec2.h"
 
 namespace gestures {
 

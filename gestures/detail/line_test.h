@@ -6,7 +6,7 @@
 #include <span>
 
 #include "gestures/catalogue.h"
-#include "gestures/detail/vec2.h"
+#include "gestures/vec2.h"
 
 namespace gestures {
 

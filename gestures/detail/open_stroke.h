@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <span>
 
-#include "gestures/detail/vec2.h"
+#include "gestures/vec2.h"
 
 namespace gestures {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "gestures/detail/vec2.h"
+#include "gestures/vec2.h"
 #include "gestures/stroke.h"
 
 namespace gestures {

@@ -9,7 +9,8 @@
 #include <QTouchEvent>
 #include <QWidget>
 
-#include "platform/tcontrol.h"
+#include "gestures/touch_recogniser.h"
+#include "platform/components/tcontrol.h"
 
 namespace {
 
@@ -89,12 +90,12 @@ bool PressAndHold::eventFilter(QObject* watched, QEvent* event) {
 
 void PressAndHold::press(QPointF position) {
     // Read at each press: the setting, or the parent's it follows, may change at any time.
-    if (!control_.Touch.EffectiveTabletOptions().contains(TTabletOption::toPressAndHold)) {
+    if (!control_.Touch.EffectiveTabletOptions().testFlag(toPressAndHold)) {
         return;
     }
     // A finger that Qt also turns into a mouse press arrives twice at one place; the timer
     // keeps running from the first.
-    if (timer_.isActive() && QLineF(origin_, position).length() <= kSlop) {
+    if (timer_.isActive() && QLineF(origin_, position).length() <= gestures::kTouchSlop) {
         return;
     }
     origin_ = position;
@@ -102,7 +103,7 @@ void PressAndHold::press(QPointF position) {
 }
 
 void PressAndHold::move(QPointF position) {
-    if (timer_.isActive() && QLineF(origin_, position).length() > kSlop) {
+    if (timer_.isActive() && QLineF(origin_, position).length() > gestures::kTouchSlop) {
         timer_.stop();
     }
 }

@@ -17,9 +17,7 @@ public:
     // How long the finger or pen must stay still. About a second: longer than any tap or the
     // pause before a drag, short enough not to feel stuck.
     static constexpr int kHoldMs = 1000;
-    // How far it may wander meanwhile: about 2.5 mm at 96 dpi, more than a resting finger's
-    // wobble, less than any deliberate move.
-    static constexpr qreal kSlop = 10;
+    // It may wander meanwhile as far as a finger may and still tap: gestures::kTouchSlop.
 
     // `surface` is the widget that receives the control's pointer input (a scroll area's
     // viewport, or the control's own widget).

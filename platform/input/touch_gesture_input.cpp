@@ -3,8 +3,8 @@
 
 #include <QTouchEvent>
 
-#include "platform/interactive_event_info.h"
-#include "platform/tcontrol.h"
+#include "platform/input/interactive_event_info.h"
+#include "platform/components/tcontrol.h"
 
 namespace {
 
@@ -34,14 +34,13 @@ void offer(TControl& control, TGestureEventInfo info) {
         if (target->DoGesture(info)) {
             return;
         }
-        if (!target->Touch.InteractiveGestureOptions().contains(
-                TInteractiveGestureOption::igoParentPassthrough)) {
+        if (!target->Touch.InteractiveGestureOptions().testFlag(igoParentPassthrough)) {
             return;
         }
         TControl* parent = target->ParentControl();
         if (parent != nullptr) {
-            info.Location.X += target->Left();
-            info.Location.Y += target->Top();
+            info.Location.X += target->Widget().x();
+            info.Location.Y += target->Widget().y();
         }
         target = parent;
     }
@@ -59,7 +58,7 @@ gestures::TouchFrameResult TouchGestureInput::update(const QTouchEvent& event) {
         }
     }
     // Read on every frame, so a change of the setting takes effect with the next touch.
-    recogniser_.setEnabled(toInteractiveGestureSet(control_.Touch.InteractiveGestures()));
+    recogniser_.setEnabled(control_.Touch.InteractiveGestures());
     return recogniser_.update(static_cast<double>(event.timestamp()), frame_);
 }
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "platform/services/exception.h"
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 
 namespace {
 

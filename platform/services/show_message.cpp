@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/services/show_message.h"
 
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 
 void ShowMessage(const QString& text) {
     if (Application != nullptr) {

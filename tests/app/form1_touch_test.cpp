@@ -12,9 +12,9 @@
 
 #include "app/unit1.h"
 #include "gestures/catalogue.h"
-#include "platform/color_names.h"
+#include "platform/components/to_qcolor.h"
 #include "platform/input/press_and_hold.h"
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
 #include "tests/support/shown_form1.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/unit1.h"
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 #include "tests/support/guarded_test_main.h"
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"

@@ -12,7 +12,7 @@
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "app/unit1_layout.h"
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 #include "tests/support/guarded_test_main.h"
 
 namespace {

@@ -55,11 +55,11 @@ public:
         t = time;
         return *this;
     }
-    TraceBuilder& press(int id, TouchVector p) {
+    TraceBuilder& press(int id, Vec2 p) {
         pending[id] = {p, TouchState::Pressed};
         return *this;
     }
-    TraceBuilder& move(int id, TouchVector p) {
+    TraceBuilder& move(int id, Vec2 p) {
         pending[id] = {p, TouchState::Moved};
         return *this;
     }
@@ -91,14 +91,14 @@ public:
 
 private:
     double t = 0;
-    std::map<int, TouchVector> down;
-    std::map<int, std::pair<TouchVector, TouchState>> pending;
+    std::map<int, Vec2> down;
+    std::map<int, std::pair<Vec2, TouchState>> pending;
     Trace trace;
 };
 
 // Two fingers land at path(0), move along path over `duration` ms in `steps` frames, and lift
 // 10 ms after the last move.
-Trace twoFingerPath(const std::function<std::pair<TouchVector, TouchVector>(double)>& path,
+Trace twoFingerPath(const std::function<std::pair<Vec2, Vec2>(double)>& path,
                     double duration = 400, int steps = 20) {
     TraceBuilder b;
     auto [a0, b0] = path(0);
@@ -112,40 +112,36 @@ Trace twoFingerPath(const std::function<std::pair<TouchVector, TouchVector>(doub
     return b.build();
 }
 
-TouchVector lerp(TouchVector p, TouchVector q, double s) {
-    return {p.x + (q.x - p.x) * s, p.y + (q.y - p.y) * s};
-}
-
 // Fingers on a horizontal line through `c`, `from` then `to` apart.
-Trace pinch(TouchVector c, double from, double to) {
+Trace pinch(Vec2 c, double from, double to) {
     return twoFingerPath([=](double s) {
         const double half = (from + (to - from) * s) / 2;
-        return std::pair{TouchVector{c.x - half, c.y}, TouchVector{c.x + half, c.y}};
+        return std::pair{Vec2{c.x - half, c.y}, Vec2{c.x + half, c.y}};
     });
 }
 
 // Fingers 120 px apart, their centre going from `c` by `offset`.
-Trace pan(TouchVector c, TouchVector offset) {
+Trace pan(Vec2 c, Vec2 offset) {
     return twoFingerPath([=](double s) {
-        const TouchVector m = lerp(c, {c.x + offset.x, c.y + offset.y}, s);
-        return std::pair{TouchVector{m.x - 60, m.y}, TouchVector{m.x + 60, m.y}};
+        const Vec2 m = lerp(c, {c.x + offset.x, c.y + offset.y}, s);
+        return std::pair{Vec2{m.x - 60, m.y}, Vec2{m.x + 60, m.y}};
     });
 }
 
 // Fingers on a circle around `c`, the second finger starting to the right and turning by
 // `turn` radians counter-clockwise on screen (y down), the distance going from `from` to `to`.
-Trace rotate(TouchVector c, double turn, double from = 200, double to = 200) {
+Trace rotate(Vec2 c, double turn, double from = 200, double to = 200) {
     return twoFingerPath([=](double s) {
         const double a = turn * s;
         const double r = (from + (to - from) * s) / 2;
-        return std::pair{TouchVector{c.x - r * std::cos(a), c.y + r * std::sin(a)},
-                         TouchVector{c.x + r * std::cos(a), c.y - r * std::sin(a)}};
+        return std::pair{Vec2{c.x - r * std::cos(a), c.y + r * std::sin(a)},
+                         Vec2{c.x + r * std::cos(a), c.y - r * std::sin(a)}};
     });
 }
 
 // Both fingers land, wobble by `wobble` px and lift `hold` ms later; the second finger lands
 // `lag` ms after the first and lifts `releaseLag` ms after it.
-Trace twoFingerTap(TouchVector a, TouchVector b, double hold, double lag = 20,
+Trace twoFingerTap(Vec2 a, Vec2 b, double hold, double lag = 20,
                    double releaseLag = 15, double wobble = 0) {
     TraceBuilder t;
     t.at(0).press(0, a).frame();
@@ -161,7 +157,7 @@ Trace twoFingerTap(TouchVector a, TouchVector b, double hold, double lag = 20,
 
 // Finger 0 lands at `held` and stays; finger 1 lands at `tap` `lag` ms later, lifts `tapTime`
 // ms after that; finger 0 lifts 300 ms after the tap.
-Trace pressAndTap(TouchVector held, TouchVector tap, double lag, double tapTime) {
+Trace pressAndTap(Vec2 held, Vec2 tap, double lag, double tapTime) {
     TraceBuilder t;
     t.at(0).press(0, held).frame();
     t.at(lag / 2).frame();
@@ -228,10 +224,10 @@ Trace threeFingerTap() {
 // What the last event of one gesture must carry; absent fields are not checked.
 struct Expected {
     GestureId id = 0;
-    TouchVector location;
+    Vec2 location{};
     std::optional<double> distance;
     std::optional<double> angle;
-    std::optional<TouchVector> tapLocation;
+    std::optional<Vec2> tapLocation;
 };
 
 struct TraceCase {
@@ -290,7 +286,7 @@ void expectWellFormed(const Events& events) {
 }
 
 std::vector<TraceCase> traceCases() {
-    const TouchVector c{400, 300};
+    const Vec2 c{400, 300};
     return {
         {"PinchOut", pinch(c, 100, 300), {{igiZoom, c, 300, std::nullopt, std::nullopt}}},
         {"PinchIn", pinch(c, 300, 100), {{igiZoom, c, 100, std::nullopt, std::nullopt}}},
@@ -321,12 +317,12 @@ std::vector<TraceCase> traceCases() {
          {{igiTwoFingerTap, {340, 230}, 100, std::nullopt, std::nullopt}}},
         {"PressAndTap",
          pressAndTap({200, 200}, {260, 180}, 400, 120),
-         {{igiPressAndTap, {200, 200}, std::nullopt, std::nullopt, TouchVector{60, -20}}}},
+         {{igiPressAndTap, {200, 200}, std::nullopt, std::nullopt, Vec2{60, -20}}}},
         // Each finger stays within the slop, yet the distance grows by a zoom's threshold.
         {"TwoFingerTapThatSpreads",
          twoFingerPath(
              [](double s) {
-                 return std::pair{TouchVector{350 - 10 * s, 300}, TouchVector{450 + 10 * s, 300}};
+                 return std::pair{Vec2{350 - 10 * s, 300}, Vec2{450 + 10 * s, 300}};
              },
              100, 4),
          {{igiZoom, {400, 300}, 120, std::nullopt, std::nullopt}}},
@@ -375,10 +371,10 @@ TEST_P(TraceTest, raisesExactlyTheExpectedGestures) {
         } else {
             EXPECT_EQ(last.angle, 0);
         }
-        const TouchVector tap = g.tapLocation.value_or(TouchVector{});
+        const Vec2 tap = g.tapLocation.value_or(Vec2{});
         EXPECT_NEAR(last.tapLocation.x, tap.x, 0.5);
         EXPECT_NEAR(last.tapLocation.y, tap.y, 0.5);
-        EXPECT_EQ(last.inertiaVector, TouchVector{});
+        EXPECT_EQ(last.inertiaVector, Vec2{});
     }
 }
 

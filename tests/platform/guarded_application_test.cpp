@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 #include "tests/support/guarded_test_main.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The record a control raises for a multi-touch recogniser event: rounding, clamping and which
 // of Distance and TapLocation a gesture fills.
-#include "platform/interactive_event_info.h"
+#include "platform/input/interactive_event_info.h"
 
 #include <gtest/gtest.h>
 

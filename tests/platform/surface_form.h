@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "platform/tform.h"
-#include "platform/tgesturemanager.h"
-#include "platform/tmemo.h"
-#include "platform/tpanel.h"
+#include "platform/components/tform.h"
+#include "platform/components/tgesturemanager.h"
+#include "platform/components/tmemo.h"
+#include "platform/components/tpanel.h"
 
 inline LayoutDescription surfaceLayout() {
     return {

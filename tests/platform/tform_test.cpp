@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/color_names.h"
-#include "platform/tapplication.h"
+#include "platform/components/to_qcolor.h"
+#include "platform/components/tapplication.h"
 #include "surface_form.h"
 #include "tests/support/guarded_test_main.h"
 

@@ -26,7 +26,7 @@
 #include "app/unit1.h"
 #include "gestures/catalogue.h"
 #include "platform/services/exception.h"
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
 #include "tests/support/shown_form1.h"

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "platform/guarded_application.h"
+#include "platform/services/guarded_application.h"
 
 #define GS_GUARDED_TEST_MAIN(TestClass)             \
     int main(int argc, char** argv) {               \

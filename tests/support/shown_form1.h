@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "app/unit1.h"
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 
 class ShownForm1 {
 public:

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "platform/tmemo.h"
+#include "platform/components/tmemo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 
-#include "platform/layout_value.h"
-
-TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(parent), TControl(owner) {
+TMemo::TMemo(QWidget* parent, const TMemoSettings& settings) : QPlainTextEdit(parent) {
+    ApplyControlSettings(settings.control);
     applyPalette();
-    SetScrollBars(scrollBars_);
-    SetWordWrap(true);
+    SetScrollBars(settings.scrollBars);
+    SetWordWrap(settings.wordWrap);
     // A memo that is not told to want tabs leaves Tab to move the focus on.
     setTabChangesFocus(true);
 }
@@ -49,15 +48,4 @@ bool TMemo::WordWrap() const {
 
 void TMemo::SetWordWrap(bool wrap) {
     setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-}
-
-bool TMemo::SetLayoutProperty(std::string_view property, const LayoutValue& value) {
-    if (property == "ScrollBars") {
-        SetScrollBars(value.toEnum(kScrollStyleNames));
-    } else if (property == "WordWrap") {
-        SetWordWrap(value.toBool());
-    } else {
-        return TControl::SetLayoutProperty(property, value);
-    }
-    return true;
 }

@@ -1,24 +1,26 @@
 // SPDX-License-Identifier: MIT
-#include "platform/tapplication.h"
+#include "platform/components/tapplication.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <utility>
 
-#include "platform/guarded_application.h"
-#include "platform/startup_window_state.h"
-#include "platform/tform.h"
+#include "platform/services/guarded_application.h"
+#include "platform/services/startup_window_state.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(QString name, QString version)
-    : TComponent(nullptr), name_(std::move(name)), version_(std::move(version)) {
+    : name_(std::move(name)), version_(std::move(version)) {
     Application = this;
 }
 
 TApplication::~TApplication() {
     // Windows first, then the Qt application they need.
-    DestroyComponents();
+    while (!forms_.empty()) {
+        delete forms_.back().data();
+        forms_.pop_back();
+    }
     ownQtApplication_.reset();
     if (Application == this) {
         Application = nullptr;
@@ -79,12 +81,6 @@ void TApplication::Present(TMessageKind kind, const QString& text) {
 
 void TApplication::SetMessagePresenter(TMessagePresenter presenter) {
     presenter_ = std::move(presenter);
-}
-
-void TApplication::ComponentRemoved(TComponent* component) {
-    if (mainForm_ != nullptr && static_cast<TComponent*>(mainForm_) == component) {
-        mainForm_ = nullptr;
-    }
 }
 
 void presentInMessageBox(TMessageKind kind, const QString& text) {

@@ -1,27 +1,28 @@
 // SPDX-License-Identifier: MIT
 // Holds, for each control, the standard gestures registered for it, in order, and turns a
-// finished stroke on that control into its gesture event.
+// finished stroke on that control into its gesture event. Not visible; its parent object owns
+// it.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "gestures/catalogue.h"
 #include "gestures/stroke.h"
-#include "platform/tcomponent.h"
 
 class TControl;
 
-class TGestureManager : public TComponent {
+class TGestureManager : public QObject {
+    Q_OBJECT
+
 public:
-    static constexpr std::string_view kClassName = "TGestureManager";
+    explicit TGestureManager(QObject* parent) : QObject(parent) {}
 
-    explicit TGestureManager(TComponent* owner) : TComponent(owner) {}
-    ~TGestureManager() override;
-
-    // Replaces the gestures registered for the control.
-    void RegisterControl(TControl& control, std::vector<gestures::GestureId> gestureIds);
+    // Replaces the gestures registered for the control. The registration ends when the control
+    // is destroyed or unregistered.
+    void RegisterControl(TControl& control, std::span<const gestures::GestureId> gestureIds);
     void UnregisterControl(const TControl& control);
     [[nodiscard]] std::span<const gestures::GestureId> RegisteredGestures(
         const TControl& control) const;
@@ -32,21 +33,16 @@ public:
     // a gesture was raised.
     bool StrokeEnded(TControl& control, std::span<const gestures::StrokePoint> stroke);
 
-    // "GestureData" = "Panel1: sgiCircle, sgiLeft, ...": registers those gestures for that
-    // control, in that order. Left and Top place it on the designer's canvas only.
-    bool SetLayoutProperty(std::string_view property, const LayoutValue& value) override;
-
 private:
-    friend class TTouchManager;
-
     struct Entry {
         const TControl* control;
+        // Null once the control's widget is gone, so a later control at the same address
+        // inherits nothing.
+        QPointer<const QObject> alive;
         std::vector<gestures::GestureId> gestureIds;
     };
 
-    void attach(TControl& control);
-    void detach(TControl& control);
+    [[nodiscard]] const Entry* find(const TControl& control) const;
 
     std::vector<Entry> entries_;
-    std::vector<TControl*> users_;  // controls whose Touch.GestureManager is this one
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/startup_window_state.h"
+#include "platform/services/startup_window_state.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

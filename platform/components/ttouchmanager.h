@@ -3,26 +3,37 @@
 // gestures it takes and how a pen behaves on it.
 #pragma once
 
-#include <string_view>
+#include <QPointer>
 
-#include "platform/touch_options.h"
+#include "gestures/interactive_gesture.h"
+#include "platform/components/layout_settings.h"
+#include "platform/components/tgesturemanager.h"
+#include "platform/components/touch_options.h"
 
-class LayoutValue;
 class TControl;
-class TGestureManager;
 
 class TTouchManager {
 public:
+    // A member of `control`, so the control outlives it.
     explicit TTouchManager(TControl& control) : control_(control) {}
+    // The control's gestures leave its gesture manager with it.
     ~TTouchManager();
     TTouchManager(const TTouchManager&) = delete;
     TTouchManager& operator=(const TTouchManager&) = delete;
 
+    void Apply(const TTouchSettings& settings);
+
+    // Nothing once the manager is destroyed.
     [[nodiscard]] TGestureManager* GestureManager() const { return gestureManager_; }
+    // A control leaving a manager leaves the gestures registered for it there too.
     void SetGestureManager(TGestureManager* manager);
 
-    [[nodiscard]] TInteractiveGestures InteractiveGestures() const { return interactiveGestures_; }
-    void SetInteractiveGestures(TInteractiveGestures gestures) { interactiveGestures_ = gestures; }
+    [[nodiscard]] gestures::InteractiveGestureSet InteractiveGestures() const {
+        return interactiveGestures_;
+    }
+    void SetInteractiveGestures(gestures::InteractiveGestureSet gestures) {
+        interactiveGestures_ = gestures;
+    }
 
     [[nodiscard]] TInteractiveGestureOptions InteractiveGestureOptions() const {
         return interactiveGestureOptions_;
@@ -32,23 +43,18 @@ public:
     }
 
     [[nodiscard]] TTabletOptions TabletOptions() const { return tabletOptions_; }
+    // Setting the control's own tablet options stops it taking its parent's.
     void SetTabletOptions(TTabletOptions options);
     [[nodiscard]] bool ParentTabletOptions() const { return parentTabletOptions_; }
     void SetParentTabletOptions(bool fromParent) { parentTabletOptions_ = fromParent; }
     // The tablet options in force: the parent control's while ParentTabletOptions holds.
     [[nodiscard]] TTabletOptions EffectiveTabletOptions() const;
 
-    // `property` without the "Touch." in front; false for a name it does not know.
-    bool SetLayoutProperty(std::string_view property, const LayoutValue& value);
-
 private:
-    friend class TGestureManager;  // clears the link when the manager goes first
-
     TControl& control_;
-    TGestureManager* gestureManager_ = nullptr;
-    TInteractiveGestures interactiveGestures_;
-    TInteractiveGestureOptions interactiveGestureOptions_{
-        TInteractiveGestureOption::igoParentPassthrough};
-    TTabletOptions tabletOptions_{TTabletOption::toPressAndHold};
+    QPointer<TGestureManager> gestureManager_;
+    gestures::InteractiveGestureSet interactiveGestures_;
+    TInteractiveGestureOptions interactiveGestureOptions_ = igoParentPassthrough;
+    TTabletOptions tabletOptions_ = toPressAndHold;
     bool parentTabletOptions_ = true;
 };

@@ -6,12 +6,12 @@
 
 #include <QFrame>
 #include <QString>
-#include <string_view>
 
-#include "platform/colors.h"
+#include "platform/components/colors.h"
+#include "platform/components/layout_settings.h"
+#include "platform/components/tcontrol.h"
 #include "platform/input/stroke_capture.h"
 #include "platform/input/touch_gesture_input.h"
-#include "platform/tcontrol.h"
 
 class QTouchEvent;
 
@@ -19,9 +19,8 @@ class TPanel : public QFrame, public TControl {
     Q_OBJECT
 
 public:
-    static constexpr std::string_view kClassName = "TPanel";
-
-    TPanel(TComponent* owner, QWidget* parent);
+    // A child of `parent`, which owns it.
+    TPanel(QWidget* parent, const TPanelSettings& settings);
 
     QWidget& Widget() override { return *this; }
 
@@ -36,7 +35,6 @@ public:
     // The stroke being drawn, empty between strokes.
     [[nodiscard]] const gestures::Stroke& CurrentStroke() const { return capture_.points(); }
 
-    bool SetLayoutProperty(std::string_view property, const LayoutValue& value) override;
     void SystemColorsChanged() override;
 
 protected:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/tmemolines.h"
+#include "platform/components/tmemolines.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/color_names.h"
+#include "platform/components/to_qcolor.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -8,24 +8,6 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, TColor>, 15> kNamedColors = {{
-    {"clBlack", clBlack},
-    {"clMaroon", clMaroon},
-    {"clGreen", clGreen},
-    {"clOlive", clOlive},
-    {"clGray", clGray},
-    {"clSilver", clSilver},
-    {"clRed", clRed},
-    {"clLime", clLime},
-    {"clYellow", clYellow},
-    {"clBlue", clBlue},
-    {"clFuchsia", clFuchsia},
-    {"clAqua", clAqua},
-    {"clWhite", clWhite},
-    {"clWindowText", clWindowText},
-    {"clBtnFace", clBtnFace},
-}};
-
 // System colour index -> the palette role that plays the same part.
 constexpr std::array<std::pair<TColor, QPalette::ColorRole>, 2> kSystemRoles = {{
     {clWindowText & ~kSystemColorFlag, QPalette::WindowText},
@@ -33,15 +15,6 @@ constexpr std::array<std::pair<TColor, QPalette::ColorRole>, 2> kSystemRoles = {
 }};
 
 }  // namespace
-
-std::optional<TColor> colorFromName(std::string_view name) {
-    for (const auto& [colorName, color] : kNamedColors) {
-        if (colorName == name) {
-            return color;
-        }
-    }
-    return std::nullopt;
-}
 
 QColor toQColor(TColor color) {
     if (!isSystemColor(color)) {

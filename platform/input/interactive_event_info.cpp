@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/interactive_event_info.h"
+#include "platform/input/interactive_event_info.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ Int roundClamped(double value) {
     return static_cast<Int>(std::clamp(std::round(value), low, high));
 }
 
-TSmallPoint toSmallPoint(gestures::TouchVector v) {
+TSmallPoint toSmallPoint(gestures::Vec2 v) {
     return {roundClamped<std::int16_t>(v.x), roundClamped<std::int16_t>(v.y)};
 }
 
@@ -30,15 +30,7 @@ TGestureEventInfo toGestureEventInfo(const gestures::InteractiveGestureEvent& ev
     info.GestureID = event.id;
     info.Location = {roundClamped<std::int32_t>(event.location.x),
                      roundClamped<std::int32_t>(event.location.y)};
-    if ((event.flags & gestures::kGestureBegin) != 0) {
-        info.Flags = info.Flags | gfBegin;
-    }
-    if ((event.flags & gestures::kGestureInertia) != 0) {
-        info.Flags = info.Flags | gfInertia;
-    }
-    if ((event.flags & gestures::kGestureEnd) != 0) {
-        info.Flags = info.Flags | gfEnd;
-    }
+    info.Flags = event.flags;
     info.Angle = event.angle;
     info.InertiaVector = toSmallPoint(event.inertiaVector);
     if (event.id == gestures::interactiveGestureId(gestures::InteractiveGesture::PressAndTap)) {
@@ -47,20 +39,4 @@ TGestureEventInfo toGestureEventInfo(const gestures::InteractiveGestureEvent& ev
         info.Distance = roundClamped<std::int32_t>(event.distance);
     }
     return info;
-}
-
-gestures::InteractiveGestureSet toInteractiveGestureSet(TInteractiveGestures enabled) {
-    using gestures::InteractiveGesture;
-    gestures::InteractiveGestureSet set;
-    const auto take = [&](TInteractiveGesture from, InteractiveGesture to) {
-        if (enabled.contains(from)) {
-            set.insert(to);
-        }
-    };
-    take(TInteractiveGesture::igZoom, InteractiveGesture::Zoom);
-    take(TInteractiveGesture::igPan, InteractiveGesture::Pan);
-    take(TInteractiveGesture::igRotate, InteractiveGesture::Rotate);
-    take(TInteractiveGesture::igTwoFingerTap, InteractiveGesture::TwoFingerTap);
-    take(TInteractiveGesture::igPressAndTap, InteractiveGesture::PressAndTap);
-    return set;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A plain 2-D vector for the recogniser's geometry.
+// A plain 2-D vector in pixels, y growing downwards: the stroke and touch recognisers' geometry.
 #pragma once
 
 #include <cmath>

@@ -5,30 +5,18 @@
 #pragma once
 
 #include <QPlainTextEdit>
-#include <array>
-#include <string_view>
-#include <utility>
 
+#include "platform/components/layout_settings.h"
+#include "platform/components/tcontrol.h"
+#include "platform/components/tmemolines.h"
 #include "platform/input/press_and_hold.h"
-#include "platform/tcontrol.h"
-#include "platform/tmemolines.h"
-
-enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-
-inline constexpr std::array<std::pair<std::string_view, TScrollStyle>, 4> kScrollStyleNames = {{
-    {"ssNone", TScrollStyle::ssNone},
-    {"ssHorizontal", TScrollStyle::ssHorizontal},
-    {"ssVertical", TScrollStyle::ssVertical},
-    {"ssBoth", TScrollStyle::ssBoth},
-}};
 
 class TMemo : public QPlainTextEdit, public TControl {
     Q_OBJECT
 
 public:
-    static constexpr std::string_view kClassName = "TMemo";
-
-    TMemo(TComponent* owner, QWidget* parent);
+    // A child of `parent`, which owns it.
+    TMemo(QWidget* parent, const TMemoSettings& settings);
 
     QWidget& Widget() override { return *this; }
 
@@ -37,7 +25,6 @@ public:
     [[nodiscard]] bool WordWrap() const;
     void SetWordWrap(bool wrap);
 
-    bool SetLayoutProperty(std::string_view property, const LayoutValue& value) override;
     void SystemColorsChanged() override { applyPalette(); }
 
 protected:

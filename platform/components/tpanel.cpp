@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/tpanel.h"
+#include "platform/components/tpanel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,9 +7,8 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
-#include "platform/color_names.h"
-#include "platform/layout_value.h"
-#include "platform/tgesturemanager.h"
+#include "platform/components/tgesturemanager.h"
+#include "platform/components/to_qcolor.h"
 
 namespace {
 
@@ -25,11 +24,18 @@ bool fromMouse(const QMouseEvent* event) {
 
 }  // namespace
 
-TPanel::TPanel(TComponent* owner, QWidget* parent)
-    : QFrame(parent), TControl(owner), touchInput_(*this) {
+TPanel::TPanel(QWidget* parent, const TPanelSettings& settings)
+    : QFrame(parent),
+      caption_(settings.caption),
+      color_(settings.color),
+      parentBackground_(settings.parentBackground),
+      touchInput_(*this) {
+    ApplyControlSettings(settings.control);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    // The caption is painted, not a label, so screen readers learn it from here.
+    setAccessibleName(caption_);
     applyBackground();
 }
 
@@ -62,19 +68,6 @@ void TPanel::SystemColorsChanged() {
     if (isSystemColor(color_)) {
         applyBackground();
     }
-}
-
-bool TPanel::SetLayoutProperty(std::string_view property, const LayoutValue& value) {
-    if (property == "Caption") {
-        SetCaption(value.toText());
-    } else if (property == "Color") {
-        SetColor(value.toColor());
-    } else if (property == "ParentBackground") {
-        SetParentBackground(value.toBool());
-    } else {
-        return TControl::SetLayoutProperty(property, value);
-    }
-    return true;
 }
 
 bool TPanel::event(QEvent* event) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/guarded_application.h"
+#include "platform/services/guarded_application.h"
 
 #include "platform/services/show_current_exception.h"
 

@@ -2,16 +2,17 @@
 // The application object: owns the windows, runs the event loop and shows what went wrong.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
+#include "platform/components/tform.h"
 #include "platform/services/exception.h"
-#include "platform/tcomponent.h"
 
 class QApplication;
-class TForm;
 
 enum class TMessageKind { Message, Exception };
 
@@ -19,11 +20,14 @@ enum class TMessageKind { Message, Exception };
 // message box with an OK button; tests put a recorder in its place.
 using TMessagePresenter = std::function<void(TMessageKind kind, const QString& text)>;
 
-class TApplication : public TComponent {
+class TApplication {
 public:
     // `name` and `version` identify the program to the desktop.
     explicit TApplication(QString name = {}, QString version = {});
-    ~TApplication() override;
+    // Destroys the windows it owns, newest first, then the Qt application it made.
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
     // Prepares the Qt application, once; an instance that already exists is used as it is.
     void Initialize();
@@ -44,6 +48,9 @@ public:
         }
     }
 
+    // Takes a window into this object's care; a window's constructor calls it for its owner.
+    void AdoptForm(TForm& form) { forms_.emplace_back(&form); }
+
     // Shows the main window (minimised or maximised when the program was started that way) and
     // processes events until Terminate, which closing the main window calls.
     void Run();
@@ -55,14 +62,13 @@ public:
     void Present(TMessageKind kind, const QString& text);
     void SetMessagePresenter(TMessagePresenter presenter);
 
-protected:
-    void ComponentRemoved(TComponent* component) override;
-
 private:
     QString name_;
     QString version_;
     std::unique_ptr<QApplication> ownQtApplication_;
-    TForm* mainForm_ = nullptr;
+    // Windows destroyed elsewhere drop out of these by themselves.
+    std::vector<QPointer<TForm>> forms_;
+    QPointer<TForm> mainForm_;
     TMessagePresenter presenter_;
     // QApplication keeps references to these for its whole life.
     int argc_ = 1;
