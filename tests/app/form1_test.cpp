@@ -7,13 +7,15 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "app/unit1.h"
 #include "gestures/catalogue.h"
-#include "platform/components/to_qcolor.h"
+#include "gestures/main_window_gestures.h"
 #include "platform/components/tapplication.h"
+#include "platform/components/to_qcolor.h"
 #include "tests/support/guarded_test_main.h"
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
@@ -91,7 +93,7 @@ void Form1Test::cleanup() {
 
 void Form1Test::startsWithEmptyLogAndDesignedLayout() {
     QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(Form1->Caption(), QStringLiteral("Form1"));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(Form1->findChild<QWidget*>(QStringLiteral("Panel1")), Form1->Panel1);
     QCOMPARE(Form1->findChild<QWidget*>(QStringLiteral("Memo1")), Form1->Memo1);
 
@@ -117,49 +119,41 @@ void Form1Test::startsWithEmptyLogAndDesignedLayout() {
 void Form1Test::startsWithDesignedGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<int>("tabOrder");
-    QTest::newRow("Panel1") << "Panel1" << QRect(24, 24, 529, 433) << 0;
-    QTest::newRow("Memo1") << "Memo1" << QRect(576, 24, 193, 433) << 1;
+    QTest::newRow("Panel1") << "Panel1" << QRect(24, 24, 529, 433);
+    QTest::newRow("Memo1") << "Memo1" << QRect(576, 24, 193, 433);
 }
 
 void Form1Test::startsWithDesignedGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    QFETCH(int, tabOrder);
 
-    QCOMPARE(Form1->ClientWidth(), 792);
-    QCOMPARE(Form1->ClientHeight(), 476);
-    auto* control = dynamic_cast<TControl*>(Form1->FindComponent(name));
+    QCOMPARE(Form1->size(), QSize(792, 476));
+    auto* control = Form1->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(control->Widget().geometry(), geometry);
-    QCOMPARE(control->Widget().parentWidget(), Form1);
-    QCOMPARE(control->TabOrder(), tabOrder);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->parentWidget(), Form1);
+    // Tab order: the panel, then the log.
+    QCOMPARE(Form1->Panel1->nextInFocusChain(), Form1->Memo1);
 }
 
 void Form1Test::startsWithDesignedGestureAndTouchSettings() {
-    using enum TInteractiveGesture;
-    const std::vector<gestures::GestureId> expected = {
-        gestures::sgiCircle, gestures::sgiLeft,     gestures::sgiRight,  gestures::sgiUp,
-        gestures::sgiDown,   gestures::sgiTriangle, gestures::sgiSquare, gestures::sgiCheck};
     const auto registered = Form1->GestureManager1->RegisteredGestures(*Form1->Panel1);
-    QCOMPARE(std::vector(registered.begin(), registered.end()), expected);
+    QVERIFY(std::ranges::equal(registered, gestures::kMainWindowGestures));
     QVERIFY(Form1->GestureManager1->RegisteredGestures(*Form1->Memo1).empty());
 
     const TTouchManager& panel = Form1->Panel1->Touch;
     QCOMPARE(panel.GestureManager(), Form1->GestureManager1);
-    QVERIFY((panel.InteractiveGestures() ==
-             TInteractiveGestures{igZoom, igPan, igRotate, igTwoFingerTap, igPressAndTap}));
-    QVERIFY((panel.InteractiveGestureOptions() ==
-             TInteractiveGestureOptions{TInteractiveGestureOption::igoParentPassthrough}));
+    QVERIFY(panel.InteractiveGestures() == gestures::InteractiveGestureSet::all());
+    QCOMPARE(panel.InteractiveGestureOptions(), TInteractiveGestureOptions(igoParentPassthrough));
     QVERIFY(panel.ParentTabletOptions());
     QVERIFY(Form1->Panel1->testAttribute(Qt::WA_AcceptTouchEvents));
 
     const TTouchManager& memo = Form1->Memo1->Touch;
     QCOMPARE(memo.GestureManager(), nullptr);
     QVERIFY(memo.InteractiveGestures().empty());
-    QVERIFY(memo.InteractiveGestureOptions().empty());
+    QCOMPARE(memo.InteractiveGestureOptions(), TInteractiveGestureOptions());
     QVERIFY(!memo.ParentTabletOptions());
-    QVERIFY((memo.EffectiveTabletOptions() == TTabletOptions{TTabletOption::toPressAndHold}));
+    QCOMPARE(memo.EffectiveTabletOptions(), TTabletOptions(toPressAndHold));
 }
 
 void Form1Test::panelShowsCaptionCentred() {

@@ -12,9 +12,9 @@
 
 #include "app/unit1.h"
 #include "gestures/catalogue.h"
+#include "platform/components/tapplication.h"
 #include "platform/components/to_qcolor.h"
 #include "platform/input/press_and_hold.h"
-#include "platform/components/tapplication.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
 #include "tests/support/shown_form1.h"
@@ -151,14 +151,14 @@ void Form1TouchTest::twoFingerGestureReachesLogAndColour() {
     QVERIFY(events_.size() >= 2);
     // Colour as soon as the gesture begins, lines only once it ends.
     const Recorded& first = events_.front();
-    QVERIFY(first.info.Flags == TInteractiveGestureFlags(gfBegin));
+    QCOMPARE(first.info.Flags, gfBegin);
     QCOMPARE(first.colorAfter, color);
     QCOMPARE(first.linesAfter, 0);
     for (std::size_t i = 0; i < events_.size(); ++i) {
         QCOMPARE(events_[i].info.GestureID, number);
-        QCOMPARE(events_[i].info.Flags.contains(gfBegin), i == 0);
-        QCOMPARE(events_[i].info.Flags.contains(gfEnd), i + 1 == events_.size());
-        QVERIFY(!events_[i].info.Flags.contains(gfInertia));
+        QCOMPARE((events_[i].info.Flags & gfBegin) != 0, i == 0);
+        QCOMPARE((events_[i].info.Flags & gfEnd) != 0, i + 1 == events_.size());
+        QVERIFY((events_[i].info.Flags & gfInertia) == 0);
     }
     const TGestureEventInfo& last = events_.back().info;
     QCOMPARE(last.Location, (TPoint{location.x(), location.y()}));
@@ -273,7 +273,7 @@ void Form1TouchTest::oneFingerStrokeIsReportedLikeMouseStroke() {
                               .arg(stroke.front().y()),
                           QStringLiteral(" ")}));
     QCOMPARE(events_.size(), std::size_t{1});
-    QVERIFY(events_.front().info.Flags.empty());
+    QCOMPARE(events_.front().info.Flags, TInteractiveGestureFlags{0});
     QCOMPARE(Form1->Color(), color);
     QVERIFY(Form1->Panel1->CurrentStroke().empty());
 }
@@ -333,11 +333,11 @@ void Form1TouchTest::cancelEndsGestureAndDropsStroke() {
     QCOMPARE(log(),
              (QStringList{QStringLiteral("igZoom Gesture ID = 259"),
                           QStringLiteral("x = 264   y = 216   angle = 0"), QStringLiteral(" ")}));
-    QVERIFY(events_.back().info.Flags.contains(gfEnd));
+    QVERIFY((events_.back().info.Flags & gfEnd) != 0);
 }
 
 void Form1TouchTest::onlyEnabledGesturesAreRaised() {
-    Form1->Panel1->Touch.SetInteractiveGestures({TInteractiveGesture::igPan});
+    Form1->Panel1->Touch.SetInteractiveGestures({gestures::InteractiveGesture::Pan});
     const QPoint c(264, 216);
     playTwoFingers(Form1->Panel1, twoFingerPath(c, c, 80, 240, 0));
     playTwoFingers(Form1->Panel1, twoFingerPath(c, c, 160, 160, 60));

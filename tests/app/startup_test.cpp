@@ -11,8 +11,8 @@
 
 #include "app/startup.h"
 #include "app/unit1.h"
-#include "app/unit1_layout.h"
 #include "platform/components/tapplication.h"
+#include "platform/components/tpanel.h"
 #include "tests/support/guarded_test_main.h"
 
 namespace {
@@ -22,37 +22,24 @@ struct Shown {
     QString text;
 };
 
-void ignoreGesture(TObject*, const TGestureEventInfo&, bool&) {}
-
-// The main window's own description with one value spoilt.
-const LayoutDescription& faultyLayout() {
-    static const LayoutDescription layout = [] {
-        LayoutDescription copy = form1Layout();
-        for (LayoutComponent& component : copy.components) {
-            for (LayoutProperty& property : component.properties) {
-                if (component.name == "Panel1" && property.name == "Color") {
-                    property.value = "clSilverish";
-                }
-            }
-        }
-        return copy;
-    }();
-    return layout;
-}
-
+// A window whose building fails half-way: the window and one of its controls exist when it
+// throws.
 class TFaultyForm : public TForm {
 public:
-    explicit TFaultyForm(TComponent* owner)
-        : TForm(owner, faultyLayout(),
-                std::array{PublishedGestureHandler{
-                    "Panel1Gesture", [](TForm&, TObject* s, const TGestureEventInfo& i, bool& h) {
-                        ignoreGesture(s, i, h);
-                    }}}) {}
+    explicit TFaultyForm(TApplication* owner)
+        : TForm(owner, {.name = QStringLiteral("Faulty"),
+                        .caption = QStringLiteral("Faulty"),
+                        .clientSize = {200, 100},
+                        .color = clBtnFace,
+                        .font = {}}) {
+        new TPanel(this, {});
+        throw Exception(QStringLiteral("Faulty.Panel1: the panel could not be built"));
+    }
 };
 
 class TThrowingForm : public TForm {
 public:
-    explicit TThrowingForm(TComponent* owner) : TForm(owner, {}, {}) { throw 42; }
+    explicit TThrowingForm(TApplication* owner) : TForm(owner, {}) { throw 42; }
 };
 
 }  // namespace
@@ -116,10 +103,10 @@ void StartUpTest::failingWindowIsShownOnceAndLoopNeverRuns() {
 
     QCOMPARE(shown_.size(), std::size_t{1});
     QCOMPARE(shown_.front().kind, TMessageKind::Exception);
-    QCOMPARE(shown_.front().text,
-             QStringLiteral("Form1.Panel1.Color: invalid value \"clSilverish\""));
+    QCOMPARE(shown_.front().text, QStringLiteral("Faulty.Panel1: the panel could not be built"));
     QCOMPARE(form, nullptr);
     QCOMPARE(Application->MainForm(), nullptr);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QVERIFY(!loopRan);
     QCoreApplication::processEvents();  // let the timer go before the next test
 }

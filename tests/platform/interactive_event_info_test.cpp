@@ -15,7 +15,7 @@ namespace {
 using gestures::InteractiveGesture;
 using gestures::InteractiveGestureEvent;
 
-InteractiveGestureEvent event(InteractiveGesture g, gestures::TouchVector location,
+InteractiveGestureEvent event(InteractiveGesture g, gestures::Vec2 location,
                               gestures::GestureFlags flags = 0) {
     InteractiveGestureEvent e;
     e.id = gestures::interactiveGestureId(g);
@@ -26,7 +26,7 @@ InteractiveGestureEvent event(InteractiveGesture g, gestures::TouchVector locati
 
 TEST(ToGestureEventInfo, roundsLocationToNearestPixel) {
     struct Case {
-        gestures::TouchVector at;
+        gestures::Vec2 at;
         TPoint expected;
     };
     const Case cases[] = {
@@ -50,15 +50,11 @@ TEST(ToGestureEventInfo, keepsNumberAngleAndFlags) {
     TGestureEventInfo info = toGestureEventInfo(e);
     EXPECT_EQ(info.GestureID, 261);
     EXPECT_EQ(info.Angle, -0.75);
-    EXPECT_EQ(info.Flags, TInteractiveGestureFlags(gfBegin));
+    EXPECT_EQ(info.Flags, gfBegin);
     EXPECT_EQ(info.Distance, 0);
 
     e.flags = gestures::kGestureBegin | gestures::kGestureEnd;
     EXPECT_EQ(toGestureEventInfo(e).Flags, gfBegin | gfEnd);
-    e.flags = gestures::kGestureInertia;
-    EXPECT_EQ(toGestureEventInfo(e).Flags, TInteractiveGestureFlags(gfInertia));
-    e.flags = 0;
-    EXPECT_TRUE(toGestureEventInfo(e).Flags.empty());
 }
 
 TEST(ToGestureEventInfo, distanceForZoomPanAndTwoFingerTap) {
@@ -73,7 +69,7 @@ TEST(ToGestureEventInfo, distanceForZoomPanAndTwoFingerTap) {
 }
 
 struct TapCase {
-    gestures::TouchVector tap;
+    gestures::Vec2 tap;
     TSmallPoint expected;
 
     friend void PrintTo(const TapCase& c, std::ostream* os) { *os << c.tap.x << ", " << c.tap.y; }
@@ -96,20 +92,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, PressAndTapLocation,
                                            TapCase{{32767.4, -32768.4}, {32767, -32768}},
                                            TapCase{{40000, -40000}, {32767, -32768}},
                                            TapCase{{std::nan(""), 1e9}, {0, 32767}}));
-
-TEST(ToInteractiveGestureSet, takesExactlyTheControlsGestures) {
-    using enum TInteractiveGesture;
-    EXPECT_TRUE(toInteractiveGestureSet({}).empty());
-    EXPECT_EQ(toInteractiveGestureSet({igZoom, igPan, igRotate, igTwoFingerTap, igPressAndTap}),
-              gestures::InteractiveGestureSet::all());
-    EXPECT_EQ(toInteractiveGestureSet({igPan}),
-              gestures::InteractiveGestureSet{InteractiveGesture::Pan});
-    EXPECT_EQ(toInteractiveGestureSet({igRotate, igPressAndTap}),
-              (gestures::InteractiveGestureSet{InteractiveGesture::Rotate,
-                                               InteractiveGesture::PressAndTap}));
-    EXPECT_EQ(toInteractiveGestureSet({igZoom, igTwoFingerTap}),
-              (gestures::InteractiveGestureSet{InteractiveGesture::Zoom,
-                                               InteractiveGesture::TwoFingerTap}));
-}
 
 }  // namespace

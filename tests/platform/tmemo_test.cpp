@@ -35,7 +35,7 @@ private:
 };
 
 void TMemoTest::init() {
-    form_ = std::make_unique<TSurface>(nullptr, surfaceLayout());
+    form_ = std::make_unique<TSurface>(nullptr);
     log().SetScrollBars(TScrollStyle::ssVertical);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

@@ -5,6 +5,7 @@
 #include <QPointingDevice>
 #include <QTabletEvent>
 #include <QTest>
+#include <array>
 #include <memory>
 
 #include "gestures/catalogue.h"
@@ -95,7 +96,7 @@ void TPanelTest::initTestCase() {
 }
 
 void TPanelTest::init() {
-    form_ = std::make_unique<TSurface>(nullptr, surfaceLayout());
+    form_ = std::make_unique<TSurface>(nullptr);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -116,7 +117,7 @@ void TPanelTest::mouseStrokeRaisesGestureOnceAtFirstPoint() {
     QCOMPARE(info.GestureID, gestures::sgiRight);
     QCOMPARE(info.Location, (TPoint{40, 100}));
     QCOMPARE(info.Angle, 0.0);
-    QVERIFY(info.Flags.empty());
+    QCOMPARE(info.Flags, TInteractiveGestureFlags{0});
     QCOMPARE(info.InertiaVector, (TSmallPoint{0, 0}));
     QCOMPARE(info.Distance, 0);
     QCOMPARE(form_->senders.front(), static_cast<TObject*>(&pad()));
@@ -229,7 +230,7 @@ void TPanelTest::panelWithoutManagerRaisesNothing() {
 }
 
 void TPanelTest::managerDestroyedFirstLeavesPanelWorking() {
-    delete form_->FindComponent(QStringLiteral("Gestures"));
+    delete form_->Gestures;
     QCOMPARE(pad().Touch.GestureManager(), nullptr);
     strokes::drag(window(),
                   strokes::shifted(strokes::polyline({{40, 100}, {300, 100}}), kPadOrigin));
@@ -238,7 +239,7 @@ void TPanelTest::managerDestroyedFirstLeavesPanelWorking() {
 
     // A new manager takes over.
     auto* manager = new TGestureManager(form_.get());
-    manager->RegisterControl(pad(), {gestures::sgiRight});
+    manager->RegisterControl(pad(), std::array{gestures::sgiRight});
     pad().Touch.SetGestureManager(manager);
     strokes::drag(window(),
                   strokes::shifted(strokes::polyline({{40, 100}, {300, 100}}), kPadOrigin));

@@ -25,8 +25,8 @@
 
 #include "app/unit1.h"
 #include "gestures/catalogue.h"
-#include "platform/services/exception.h"
 #include "platform/components/tapplication.h"
+#include "platform/services/exception.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
 #include "tests/support/shown_form1.h"
@@ -389,13 +389,13 @@ void SoakTest::manyGesturesInARow() {
             return;
         }
         // An interactive gesture: a begin, updates of the same gesture, an end.
-        if (info.Flags.contains(gfBegin) ? openInteractive_ != 0
-                                         : openInteractive_ != info.GestureID) {
+        if ((info.Flags & gfBegin) != 0 ? openInteractive_ != 0
+                                        : openInteractive_ != info.GestureID) {
             calls_.push_back(-2);
         }
         openInteractive_ = info.GestureID;
         report(sender, info, handled);
-        if (info.Flags.contains(gfEnd)) {
+        if ((info.Flags & gfEnd) != 0) {
             calls_.push_back(info.GestureID);
             openInteractive_ = 0;
         }
