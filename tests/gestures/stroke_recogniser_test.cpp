@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "gestures/main_window_gestures.h"
 #include "gestures/stroke_recogniser.h"
 #include "tests/gestures/synthetic_strokes.h"
 #include "tools/stroke_file.h"
@@ -24,10 +25,7 @@ using gestures::GestureId;
 using gestures::Stroke;
 using namespace testing_strokes;
 
-constexpr GestureId kMainWindow[] = {
-    gestures::sgiLeft,     gestures::sgiRight,  gestures::sgiUp,    gestures::sgiDown,
-    gestures::sgiTriangle, gestures::sgiSquare, gestures::sgiCheck, gestures::sgiCircle,
-};
+constexpr const auto& kMainWindow = gestures::kMainWindowGestures;
 
 std::string nameOf(std::optional<GestureId> id) {
     return id ? std::string(gestures::standardIdentifier(*id).value_or("?")) : "none";
