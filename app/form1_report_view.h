@@ -9,6 +9,7 @@ class TMemo;
 
 class Form1ReportView : public GestureReportView {
 public:
+    // Made for one report inside the window's gesture handler, while both exist.
     Form1ReportView(TMemo& log, TForm& window) : log_(log), window_(window) {}
 
     void appendLine(const QString& line) override;

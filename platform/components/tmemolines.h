@@ -8,6 +8,7 @@ class QPlainTextEdit;
 
 class TMemoLines {
 public:
+    // A member of the memo whose text it is, so the memo outlives it.
     explicit TMemoLines(QPlainTextEdit& edit) : edit_(edit) {}
 
     // Adds one line at the end; earlier lines stay. When the view showed the end it follows

@@ -20,7 +20,7 @@ public:
     // It may wander meanwhile as far as a finger may and still tap: gestures::kTouchSlop.
 
     // `surface` is the widget that receives the control's pointer input (a scroll area's
-    // viewport, or the control's own widget).
+    // viewport, or the control's own widget). A member of the control, so both outlive it.
     PressAndHold(TControl& control, QWidget& surface);
 
 protected:

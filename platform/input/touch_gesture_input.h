@@ -13,6 +13,7 @@ class TControl;
 
 class TouchGestureInput {
 public:
+    // A member of the control it raises events on, so the control outlives it.
     explicit TouchGestureInput(TControl& control) : control_(control) {}
 
     // One touch event of the control, with every finger it carries. The result says whether
