@@ -20,6 +20,8 @@
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QPoint kPanelOrigin(24, 24);  // Panel1's place in the window
@@ -53,10 +55,8 @@ private slots:
     void init();
     void cleanup();
 
-    void startsWithEmptyLogAndDesignedLayout();
-    void startsWithDesignedGeometry_data();
-    void startsWithDesignedGeometry();
-    void startsWithDesignedGestureAndTouchSettings();
+    void startsAsLaidOut();
+    void startsWithEmptyLogGreyWindowAndSilverPanel();
     void panelShowsCaptionCentred();
     void strokeOnPanelReportsGesture_data();
     void strokeOnPanelReportsGesture();
@@ -91,69 +91,77 @@ void Form1Test::cleanup() {
     QApplication::setPalette(desktopPalette_);
 }
 
-void Form1Test::startsWithEmptyLogAndDesignedLayout() {
-    QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(Form1->findChild<QWidget*>(QStringLiteral("Panel1")), Form1->Panel1);
-    QCOMPARE(Form1->findChild<QWidget*>(QStringLiteral("Memo1")), Form1->Memo1);
+// The one comparison of the built window with its layout's values; the other tests drive it.
+void Form1Test::startsAsLaidOut() {
+    const TTouchManager& panel = Form1->Panel1->Touch;
+    const TTouchManager& memo = Form1->Memo1->Touch;
+    const auto registered = Form1->GestureManager1->RegisteredGestures(*Form1->Panel1);
+    const struct {
+        const char* what;
+        QVariant actual;
+        QVariant expected;
+    } rows[] = {
+        {"window name", Form1->objectName(), QStringLiteral("Form1")},
+        {"caption", Form1->windowTitle(), QStringLiteral("Form1")},
+        {"client size", Form1->size(), QSize(792, 476)},
+        {"font", Form1->font().family(), QStringLiteral("Tahoma")},
+        {"font pixels", Form1->font().pixelSize(), 11},
+        {"plain font", Form1->font().bold() || Form1->font().italic(), false},
+        {"font colour", Form1->palette().color(QPalette::WindowText),
+         QApplication::palette().color(QPalette::WindowText)},
+        {"Panel1", QVariant::fromValue<QObject*>(Form1->findChild<QWidget*>(u"Panel1"_s)),
+         QVariant::fromValue<QObject*>(Form1->Panel1)},
+        {"Panel1 parent", QVariant::fromValue<QObject*>(Form1->Panel1->parentWidget()),
+         QVariant::fromValue<QObject*>(Form1)},
+        {"Panel1 bounds", Form1->Panel1->geometry(), QRect(24, 24, 529, 433)},
+        {"Panel1 colour", Form1->Panel1->Color(), clSilver},
+        {"Panel1 gestures", std::ranges::equal(registered, gestures::kMainWindowGestures), true},
+        {"Panel1 gesture manager", QVariant::fromValue<QObject*>(panel.GestureManager()),
+         QVariant::fromValue<QObject*>(Form1->GestureManager1)},
+        {"Panel1 multi-touch gestures",
+         panel.InteractiveGestures() == gestures::InteractiveGestureSet::all(), true},
+        {"Panel1 passes gestures on", panel.InteractiveGestureOptions().toInt(),
+         TInteractiveGestureOptions(igoParentPassthrough).toInt()},
+        {"Panel1 tablet options from the window", panel.ParentTabletOptions(), true},
+        {"Panel1 takes touches", Form1->Panel1->testAttribute(Qt::WA_AcceptTouchEvents), true},
+        {"Memo1", QVariant::fromValue<QObject*>(Form1->findChild<QWidget*>(u"Memo1"_s)),
+         QVariant::fromValue<QObject*>(Form1->Memo1)},
+        {"Memo1 parent", QVariant::fromValue<QObject*>(Form1->Memo1->parentWidget()),
+         QVariant::fromValue<QObject*>(Form1)},
+        {"Memo1 bounds", Form1->Memo1->geometry(), QRect(576, 24, 193, 433)},
+        {"Memo1 vertical scroll bar", Form1->Memo1->verticalScrollBarPolicy(),
+         Qt::ScrollBarAlwaysOn},
+        {"Memo1 horizontal scroll bar", Form1->Memo1->horizontalScrollBarPolicy(),
+         Qt::ScrollBarAlwaysOff},
+        {"Memo1 word wrap", Form1->Memo1->WordWrap(), true},
+        {"Memo1 editable", Form1->Memo1->isReadOnly(), false},
+        {"Memo1 gestures", Form1->GestureManager1->RegisteredGestures(*Form1->Memo1).empty(), true},
+        {"Memo1 gesture manager", QVariant::fromValue<QObject*>(memo.GestureManager()),
+         QVariant::fromValue<QObject*>(nullptr)},
+        {"Memo1 multi-touch gestures", memo.InteractiveGestures().empty(), true},
+        {"Memo1 passes no gestures on", memo.InteractiveGestureOptions().toInt(), 0},
+        {"Memo1 own tablet options", memo.ParentTabletOptions(), false},
+        {"Memo1 press-and-hold", memo.EffectiveTabletOptions().toInt(),
+         TTabletOptions(toPressAndHold).toInt()},
+        {"tab order", QVariant::fromValue<QObject*>(Form1->Panel1->nextInFocusChain()),
+         QVariant::fromValue<QObject*>(Form1->Memo1)},
+    };
+    for (const auto& row : rows) {
+        QVERIFY2(row.actual == row.expected,
+                 qPrintable(QStringLiteral("%1: %2, not %3")
+                                .arg(QLatin1StringView(row.what), row.actual.toString(),
+                                     row.expected.toString())));
+    }
+}
 
+// What the user sees first: an empty log, the window in the desktop's button face colour and a
+// silver panel.
+void Form1Test::startsWithEmptyLogGreyWindowAndSilverPanel() {
     QCOMPARE(Form1->Memo1->Lines->Count(), 0);
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
-    QVERIFY(!Form1->Memo1->isReadOnly());
-    QCOMPARE(Form1->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(Form1->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QVERIFY(Form1->Memo1->WordWrap());
-
     QCOMPARE(Form1->Color(), clBtnFace);
     QCOMPARE(pixelOfWindow({5, 5}), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(Form1->Panel1->Color(), clSilver);
     QCOMPARE(pixelOfWindow(kPanelOrigin + QPoint(10, 10)), QColor(0xC0, 0xC0, 0xC0));
-
-    QCOMPARE(Form1->font().pixelSize(), 11);
-    QCOMPARE(Form1->font().family(), QStringLiteral("Tahoma"));
-    QVERIFY(!Form1->font().bold() && !Form1->font().italic());
-    QCOMPARE(Form1->palette().color(QPalette::WindowText),
-             QApplication::palette().color(QPalette::WindowText));
-}
-
-void Form1Test::startsWithDesignedGeometry_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Panel1") << "Panel1" << QRect(24, 24, 529, 433);
-    QTest::newRow("Memo1") << "Memo1" << QRect(576, 24, 193, 433);
-}
-
-void Form1Test::startsWithDesignedGeometry() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-
-    QCOMPARE(Form1->size(), QSize(792, 476));
-    auto* control = Form1->findChild<QWidget*>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->parentWidget(), Form1);
-    // Tab order: the panel, then the log.
-    QCOMPARE(Form1->Panel1->nextInFocusChain(), Form1->Memo1);
-}
-
-void Form1Test::startsWithDesignedGestureAndTouchSettings() {
-    const auto registered = Form1->GestureManager1->RegisteredGestures(*Form1->Panel1);
-    QVERIFY(std::ranges::equal(registered, gestures::kMainWindowGestures));
-    QVERIFY(Form1->GestureManager1->RegisteredGestures(*Form1->Memo1).empty());
-
-    const TTouchManager& panel = Form1->Panel1->Touch;
-    QCOMPARE(panel.GestureManager(), Form1->GestureManager1);
-    QVERIFY(panel.InteractiveGestures() == gestures::InteractiveGestureSet::all());
-    QCOMPARE(panel.InteractiveGestureOptions(), TInteractiveGestureOptions(igoParentPassthrough));
-    QVERIFY(panel.ParentTabletOptions());
-    QVERIFY(Form1->Panel1->testAttribute(Qt::WA_AcceptTouchEvents));
-
-    const TTouchManager& memo = Form1->Memo1->Touch;
-    QCOMPARE(memo.GestureManager(), nullptr);
-    QVERIFY(memo.InteractiveGestures().empty());
-    QCOMPARE(memo.InteractiveGestureOptions(), TInteractiveGestureOptions());
-    QVERIFY(!memo.ParentTabletOptions());
-    QCOMPARE(memo.EffectiveTabletOptions(), TTabletOptions(toPressAndHold));
 }
 
 void Form1Test::panelShowsCaptionCentred() {
