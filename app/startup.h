@@ -5,8 +5,8 @@
 #pragma once
 
 #include "app/desktop_identity.h"
-#include "platform/services/exception.h"
 #include "platform/components/tapplication.h"
+#include "platform/services/exception.h"
 
 template <class MainForm>
 int startUp(MainForm*& mainForm) noexcept {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
-#include "gestures/vec2.h"
 #include "gestures/stroke.h"
+#include "gestures/vec2.h"
 
 namespace gestures {
 

@@ -36,8 +36,8 @@ void TForm::applyFont(const TFontSettings& settings) {
         probe.setPixelSize(100);
         const QFontMetricsF metrics(probe);
         font.setPixelSize(std::max(
-            1, static_cast<int>(std::lround(settings.height * 100 /
-                                            (metrics.ascent() + metrics.descent())))));
+            1, static_cast<int>(
+                   std::lround(settings.height * 100 / (metrics.ascent() + metrics.descent())))));
     }
     setFont(font);
 }

@@ -3,8 +3,8 @@
 
 #include <QTouchEvent>
 
-#include "platform/input/interactive_event_info.h"
 #include "platform/components/tcontrol.h"
+#include "platform/input/interactive_event_info.h"
 
 namespace {
 

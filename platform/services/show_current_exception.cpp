@@ -3,8 +3,8 @@
 
 #include <exception>
 
-#include "platform/services/exception.h"
 #include "platform/components/tapplication.h"
+#include "platform/services/exception.h"
 
 namespace {
 

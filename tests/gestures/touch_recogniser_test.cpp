@@ -98,8 +98,8 @@ private:
 
 // Two fingers land at path(0), move along path over `duration` ms in `steps` frames, and lift
 // 10 ms after the last move.
-Trace twoFingerPath(const std::function<std::pair<Vec2, Vec2>(double)>& path,
-                    double duration = 400, int steps = 20) {
+Trace twoFingerPath(const std::function<std::pair<Vec2, Vec2>(double)>& path, double duration = 400,
+                    int steps = 20) {
     TraceBuilder b;
     auto [a0, b0] = path(0);
     b.at(0).press(0, a0).press(1, b0).frame();
@@ -141,8 +141,8 @@ Trace rotate(Vec2 c, double turn, double from = 200, double to = 200) {
 
 // Both fingers land, wobble by `wobble` px and lift `hold` ms later; the second finger lands
 // `lag` ms after the first and lifts `releaseLag` ms after it.
-Trace twoFingerTap(Vec2 a, Vec2 b, double hold, double lag = 20,
-                   double releaseLag = 15, double wobble = 0) {
+Trace twoFingerTap(Vec2 a, Vec2 b, double hold, double lag = 20, double releaseLag = 15,
+                   double wobble = 0) {
     TraceBuilder t;
     t.at(0).press(0, a).frame();
     t.at(lag).press(1, b).frame();
