@@ -17,6 +17,7 @@
 #include "platform/tapplication.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/main_window_strokes.h"
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
@@ -243,9 +244,11 @@ void Form1TouchTest::oneFingerStrokeIsReportedLikeMouseStroke_data() {
     QTest::addColumn<QString>("identifier");
     QTest::addColumn<int>("number");
     QTest::addColumn<TColor>("color");
-    QTest::newRow("circle") << strokes::circle({264, 216}, 120) << "sgiCircle" << 27 << clGreen;
-    QTest::newRow("left") << strokes::polyline({{420, 216}, {100, 216}}) << "sgiLeft" << 1
-                          << clLime;
+    for (const auto& [name, stroke, expected] :
+         {strokes::mainWindowStroke(u"circle"), strokes::mainWindowStroke(u"left")}) {
+        QTest::newRow(qPrintable(name))
+            << stroke << expected->identifier << expected->number << expected->color;
+    }
 }
 
 void Form1TouchTest::oneFingerStrokeIsReportedLikeMouseStroke() {
