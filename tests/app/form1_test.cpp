@@ -17,6 +17,7 @@
 #include "platform/components/tapplication.h"
 #include "platform/components/to_qcolor.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/main_window_strokes.h"
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
@@ -191,19 +192,12 @@ void Form1Test::strokeOnPanelReportsGesture_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<TColor>("color");
 
-    using strokes::polyline;
-    QTest::newRow("circle") << strokes::circle({264, 216}, 120) << "sgiCircle" << 27 << clGreen;
-    QTest::newRow("square") << polyline(
-                                   {{150, 100}, {370, 100}, {370, 320}, {150, 320}, {150, 100}})
-                            << "sgiSquare" << 23 << clWhite;
-    QTest::newRow("triangle") << polyline({{264, 80}, {400, 330}, {128, 330}, {264, 80}})
-                              << "sgiTriangle" << 22 << clYellow;
-    QTest::newRow("check") << polyline({{150, 200}, {220, 290}, {400, 80}}) << "sgiCheck" << 24
-                           << clBlack;
-    QTest::newRow("right") << polyline({{100, 216}, {420, 216}}) << "sgiRight" << 2 << clAqua;
-    QTest::newRow("left") << polyline({{420, 216}, {100, 216}}) << "sgiLeft" << 1 << clLime;
-    QTest::newRow("up") << polyline({{264, 380}, {264, 60}}) << "sgiUp" << 3 << clFuchsia;
-    QTest::newRow("down") << polyline({{264, 60}, {264, 380}}) << "sgiDown" << 4 << clRed;
+    for (const auto& [name, stroke, expected] : strokes::mainWindowStrokes()) {
+        if (expected) {
+            QTest::newRow(qPrintable(name))
+                << stroke << expected->identifier << expected->number << expected->color;
+        }
+    }
 }
 
 void Form1Test::strokeOnPanelReportsGesture() {
@@ -230,24 +224,25 @@ void Form1Test::strokeOnPanelReportsGesture() {
 }
 
 void Form1Test::gesturesAddUpInTheLog() {
-    strokes::drag(window(),
-                  strokes::shifted(strokes::polyline({{100, 216}, {420, 216}}), kPanelOrigin));
-    strokes::drag(window(), strokes::shifted(strokes::circle({264, 216}, 120), kPanelOrigin));
-
-    const QStringList expected = {QStringLiteral("sgiRight Gesture ID = 2"),
-                                  QStringLiteral("x = 100   y = 216   angle = 0"),
-                                  QStringLiteral(" "),
-                                  QStringLiteral("sgiCircle Gesture ID = 27"),
-                                  QStringLiteral("x = 384   y = 216   angle = 0"),
-                                  QStringLiteral(" ")};
+    QStringList expected;
+    for (const auto& [name, stroke, gesture] :
+         {strokes::mainWindowStroke(u"right"), strokes::mainWindowStroke(u"circle")}) {
+        strokes::drag(window(), strokes::shifted(stroke, kPanelOrigin));
+        expected << gesture->identifier + QStringLiteral(" Gesture ID = ") +
+                        QString::number(gesture->number)
+                 << QStringLiteral("x = %1   y = %2   angle = 0")
+                        .arg(stroke.front().x())
+                        .arg(stroke.front().y())
+                 << QStringLiteral(" ");
+    }
     QTRY_COMPARE(Form1->Memo1->toPlainText().split(u'\n'), expected);
     QCOMPARE(Form1->Memo1->Lines->Count(), 6);
-    QCOMPARE(Form1->Color(), clGreen);
+    QCOMPARE(Form1->Color(), strokes::mainWindowStroke(u"circle").expected->color);
 }
 
 void Form1Test::inkTrailFollowsStrokeAndVanishes() {
     const QList<QPoint> stroke =
-        strokes::shifted(strokes::polyline({{100, 216}, {420, 216}}), kPanelOrigin);
+        strokes::shifted(strokes::mainWindowStroke(u"right").points, kPanelOrigin);
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, stroke.front(), 20);
     for (qsizetype i = 1; i < stroke.size(); ++i) {
         QTest::mouseMove(window(), stroke[i], 5);
@@ -285,10 +280,7 @@ void Form1Test::strokeOnLogRaisesNothing() {
 
 void Form1Test::scribbleRaisesNothing() {
     strokes::drag(window(),
-                  strokes::shifted(
-                      strokes::polyline(
-                          {{100, 100}, {300, 350}, {120, 300}, {420, 90}, {200, 400}, {450, 380}}),
-                      kPanelOrigin));
+                  strokes::shifted(strokes::mainWindowStroke(u"scribble").points, kPanelOrigin));
     QCoreApplication::processEvents();
     QCOMPARE(Form1->Memo1->Lines->Count(), 0);
     QCOMPARE(Form1->Color(), clBtnFace);
@@ -304,7 +296,8 @@ void Form1Test::exceptionInHandlerIsShownAndNextGestureWorks() {
         }
         report(sender, info, handled);
     };
-    const QList<QPoint> circle = strokes::shifted(strokes::circle({264, 216}, 120), kPanelOrigin);
+    const strokes::MainWindowStroke row = strokes::mainWindowStroke(u"circle");
+    const QList<QPoint> circle = strokes::shifted(row.points, kPanelOrigin);
 
     strokes::drag(window(), circle);
     QTRY_COMPARE(shown_.size(), std::size_t{1});
@@ -314,8 +307,10 @@ void Form1Test::exceptionInHandlerIsShownAndNextGestureWorks() {
 
     strokes::drag(window(), circle);
     QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
-    QCOMPARE((*Form1->Memo1->Lines)[0], QStringLiteral("sgiCircle Gesture ID = 27"));
-    QCOMPARE(Form1->Color(), clGreen);
+    QCOMPARE((*Form1->Memo1->Lines)[0], row.expected->identifier +
+                                            QStringLiteral(" Gesture ID = ") +
+                                            QString::number(row.expected->number));
+    QCOMPARE(Form1->Color(), row.expected->color);
     QCOMPARE(shown_.size(), std::size_t{1});
 }
 
@@ -383,13 +378,16 @@ void Form1Test::systemColoursFollowThePaletteUnlessAGestureSetOne() {
     }
     QCOMPARE(Form1->Color(), clBtnFace);
 
-    strokes::drag(window(), strokes::shifted(strokes::circle({264, 216}, 120), kPanelOrigin));
-    QTRY_COMPARE(Form1->Color(), clGreen);
+    const strokes::MainWindowStroke circle = strokes::mainWindowStroke(u"circle");
+    const TColor green = circle.expected->color;
+    strokes::drag(window(), strokes::shifted(circle.points, kPanelOrigin));
+    QTRY_COMPARE(Form1->Color(), green);
 
     // A gesture's colour is the window's own now; the text colour is still the system's.
     QApplication::setPalette(dark(QColor(0xF0, 0xE0, 0xD0), QColor(0xFA, 0xF0, 0xE6), Qt::black));
-    showsFollowingColours(QColor(0, 0x80, 0), QColor(0xFA, 0xF0, 0xE6), Qt::black);
-    QCOMPARE(Form1->Color(), clGreen);
+    showsFollowingColours(QColor(redOf(green), greenOf(green), blueOf(green)),
+                          QColor(0xFA, 0xF0, 0xE6), Qt::black);
+    QCOMPARE(Form1->Color(), green);
 }
 
 GS_GUARDED_TEST_MAIN(Form1Test)

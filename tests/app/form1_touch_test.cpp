@@ -17,6 +17,7 @@
 #include "platform/input/press_and_hold.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/main_window_strokes.h"
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
@@ -243,9 +244,11 @@ void Form1TouchTest::oneFingerStrokeIsReportedLikeMouseStroke_data() {
     QTest::addColumn<QString>("identifier");
     QTest::addColumn<int>("number");
     QTest::addColumn<TColor>("color");
-    QTest::newRow("circle") << strokes::circle({264, 216}, 120) << "sgiCircle" << 27 << clGreen;
-    QTest::newRow("left") << strokes::polyline({{420, 216}, {100, 216}}) << "sgiLeft" << 1
-                          << clLime;
+    for (const auto& [name, stroke, expected] :
+         {strokes::mainWindowStroke(u"circle"), strokes::mainWindowStroke(u"left")}) {
+        QTest::newRow(qPrintable(name))
+            << stroke << expected->identifier << expected->number << expected->color;
+    }
 }
 
 void Form1TouchTest::oneFingerStrokeIsReportedLikeMouseStroke() {
@@ -265,7 +268,7 @@ void Form1TouchTest::oneFingerStrokeIsReportedLikeMouseStroke() {
 
     // Exactly one report: a mouse stroke made up from the finger would add a second.
     QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(log(),
              (QStringList{identifier + QStringLiteral(" Gesture ID = ") + QString::number(number),
                           QStringLiteral("x = %1   y = %2   angle = 0")
@@ -299,7 +302,7 @@ void Form1TouchTest::secondFingerTurnsStrokeIntoPan() {
     touch.release(0, stroke.back() + QPoint(100, 0)).release(1, second + QPoint(100, 0)).commit();
 
     QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(log(),
              (QStringList{QStringLiteral("igPan Gesture ID = 260"),
                           QStringLiteral("x = 400   y = 250   angle = 0"), QStringLiteral(" ")}));
@@ -343,7 +346,7 @@ void Form1TouchTest::onlyEnabledGesturesAreRaised() {
     playTwoFingers(Form1->Panel1, twoFingerPath(c, c, 160, 160, 60));
     QTest::touchEvent(Form1->Panel1, device_).press(0, {200, 200}).press(1, {290, 170});
     QTest::touchEvent(Form1->Panel1, device_).release(0, {200, 200}).release(1, {290, 170});
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QVERIFY(events_.empty());
     QCOMPARE(Form1->Memo1->Lines->Count(), 0);
     QCOMPARE(Form1->Color(), clBtnFace);
@@ -409,7 +412,7 @@ void Form1TouchTest::touchesOnLogRaiseNothing() {
         QTest::touchEvent(log, device_).move(0, stroke[i]);
     }
     QTest::touchEvent(log, device_).release(0, stroke.back());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
 
     QVERIFY(events_.empty());
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());

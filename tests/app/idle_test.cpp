@@ -14,6 +14,7 @@
 #include "app/unit1.h"
 #include "platform/components/tapplication.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/main_window_strokes.h"
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
@@ -127,19 +128,16 @@ void IdleTest::idleWindowReceivesNothing() {
         QVERIFY(!Form1->Memo1->hasFocus());
     }
 
-    const QList<QPoint> circle = strokes::shifted(strokes::circle({264, 216}, 120), kPanelOrigin);
+    const QList<QPoint> circle =
+        strokes::shifted(strokes::mainWindowStroke(u"circle").points, kPanelOrigin);
     switch (before) {
         case Before::RecognisedStroke:
             strokes::drag(window(), circle);
             QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
             break;
         case Before::RejectedStroke:
-            strokes::drag(
-                window(),
-                strokes::shifted(
-                    strokes::polyline(
-                        {{100, 100}, {300, 350}, {120, 300}, {420, 90}, {200, 400}, {450, 380}}),
-                    kPanelOrigin));
+            strokes::drag(window(), strokes::shifted(strokes::mainWindowStroke(u"scribble").points,
+                                                     kPanelOrigin));
             break;
         case Before::StrokeHeldStill:
             QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, circle.front(), 20);

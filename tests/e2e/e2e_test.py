@@ -7,11 +7,13 @@ Strokes are drawn with the real pointer (xdotool), the log is read back through 
 (ImageMagick's import) and the window is closed with the WM_DELETE_WINDOW message a window
 manager sends, through libX11 by ctypes. The program must then exit with 0.
 
-Usage: e2e_test.py PATH-TO-gesturescope [SCREENSHOT.png]
+Usage: e2e_test.py PATH-TO-gesturescope [SCREENSHOT.png] --strokes main_window_strokes.json
 """
 
+import argparse
 import ctypes
 import ctypes.util
+import json
 import math
 import os
 import random
@@ -25,18 +27,6 @@ WINDOW = (792, 476)  # the client area's size
 PANEL = (24, 24)  # Panel1's place in the window's client area
 MEMO = (576, 24, 193, 433)
 SILVER = (0xC0, 0xC0, 0xC0)
-COLOURS = {  # the window's colour after each gesture, as red, green, blue
-    "sgiCircle": (0x00, 0x80, 0x00),
-    "sgiSquare": (0xFF, 0xFF, 0xFF),
-    "sgiTriangle": (0xFF, 0xFF, 0x00),
-    "sgiCheck": (0x00, 0x00, 0x00),
-    "sgiRight": (0x00, 0xFF, 0xFF),
-    "sgiLeft": (0x00, 0xFF, 0x00),
-    "sgiUp": (0xFF, 0x00, 0xFF),
-    "sgiDown": (0xFF, 0x00, 0x00),
-}
-NUMBERS = {"sgiLeft": 1, "sgiRight": 2, "sgiUp": 3, "sgiDown": 4, "sgiTriangle": 22,
-           "sgiSquare": 23, "sgiCheck": 24, "sgiCircle": 27}
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "import": "imagemagick"}
 
 
@@ -69,20 +59,55 @@ def pixel_staircase(points):
     return out
 
 
-# In Panel1's client coordinates. A quick stroke's moves all reach the X server at once, as from
-# a fast hand while the program is busy; each must still count as a point of the stroke. No two
-# strokes in a row share a colour, so each one's colour shows it was recognised.
-STROKES = [
-    ("sgiCircle", circle(264, 216, 120)),
-    ("sgiSquare", polyline([(150, 100), (370, 100), (370, 320), (150, 320), (150, 100)])),
-    ("sgiCircle", circle(240, 200, 100, steps=12), "quick"),
-    ("sgiTriangle", polyline([(264, 80), (400, 330), (128, 330), (264, 80)])),
-    ("sgiCheck", pixel_staircase(polyline([(180, 180), (230, 250), (360, 100)], step=1)), "quick"),
-    ("sgiRight", polyline([(100, 216), (420, 216)])),
-    ("sgiCheck", polyline([(150, 200), (220, 290), (400, 80)])),
-    ("sgiLeft", polyline([(420, 216), (100, 216)])),
-    ("sgiUp", polyline([(264, 380), (264, 60)])),
-    ("sgiDown", polyline([(264, 60), (264, 380)])),
+class StrokeTable:
+    """The main window's strokes, from the table the widget and soak tests read too: each
+    stroke's shape in Panel1's client coordinates and what the window makes of it."""
+
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as file:
+            table = json.load(file)
+        self.gestures = table["gestures"]
+        self.rows = {row["name"]: row for row in table["strokes"]}
+
+    def points(self, name, step=6, circle_steps=48, staircase=False):
+        """The stroke's points: `step` is the most pixels between points along a straight run,
+        `circle_steps` the points round a circle, `staircase` moves one pixel at a time."""
+        row = self.rows[name]
+        if "circle" in row:
+            (cx, cy), radius = row["circle"]["centre"], row["circle"]["radius"]
+            points = circle(cx, cy, radius, steps=circle_steps)
+        else:
+            points = polyline([tuple(corner) for corner in row["corners"]], step=step)
+        return pixel_staircase(points) if staircase else points
+
+    def gesture(self, name):
+        """The identifier the stroke is reported as ("sgiCircle"); None for one to reject."""
+        return self.rows[name]["gesture"]
+
+    def number(self, identifier):
+        return self.gestures[identifier]["number"]
+
+    def colour(self, identifier):
+        """The window's colour after the gesture, as (red, green, blue)."""
+        rgb = self.gestures[identifier]["colour"]
+        return tuple(int(rgb[i:i + 2], 16) for i in (1, 3, 5))
+
+
+# Rows of the stroke table in the order drawn: the row, whether it is drawn quickly, and how
+# densely. A quick stroke's moves all reach the X server at once, as from a fast hand while the
+# program is busy; each must still count as a point of the stroke. No two strokes in a row share
+# a colour, so each one's colour shows it was recognised.
+SEQUENCE = [
+    ("circle", False, {}),
+    ("square", False, {}),
+    ("circle", True, {"circle_steps": 12}),
+    ("triangle", False, {}),
+    ("check", True, {"step": 1, "staircase": True}),
+    ("right", False, {}),
+    ("check", False, {}),
+    ("left", False, {}),
+    ("up", False, {}),
+    ("down", False, {}),
 ]
 
 
@@ -264,11 +289,14 @@ def draw(env, origin, points, quick=False):
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    program = sys.argv[1]
-    keep = sys.argv[2] if len(sys.argv) > 2 else "/tmp/gesturescope.png"
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("screenshot", nargs="?", default="/tmp/gesturescope.png")
+    parser.add_argument("--strokes", required=True, help="the main window's stroke table")
+    arguments = parser.parse_args()
+    program = arguments.program
+    keep = arguments.screenshot
+    table = StrokeTable(arguments.strokes)
     missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
                if shutil.which(tool) is None]
     if missing:
@@ -299,9 +327,11 @@ def main():
 
         panel = (left + PANEL[0], top + PANEL[1])
         expected = []
-        for name, points, *pace in STROKES:
-            draw(env, panel, points, quick=pace == ["quick"])
-            want = COLOURS[name]
+        for row, quick, pace in SEQUENCE:
+            points = table.points(row, **pace)
+            name = table.gesture(row)
+            draw(env, panel, points, quick=quick)
+            want = table.colour(name)
             try:
                 shot = wait_for(f"the colour of {name}", lambda: (
                     lambda s: s if pixel(s, left + 5, top + 5) == want else None)(screenshot(env)),
@@ -313,7 +343,7 @@ def main():
                 raise Failure(f"after {name} the panel is no longer silver")
             print(f"e2e: {name} -> colour {want} ok")
             x0, y0 = points[0]
-            expected += [f"{name} Gesture ID = {NUMBERS[name]}",
+            expected += [f"{name} Gesture ID = {table.number(name)}",
                          f"x = {x0}   y = {y0}   angle = 0", " "]
 
         run(env, "import", "-window", str(window), keep)

@@ -8,9 +8,10 @@ with no blended pixel beside it; the caption's letters with detail finer than a 
 A circle is then drawn with the real pointer in device pixels; the log must give where it began
 in the panel's logical pixels, and the window must take the circle's colour.
 
-Usage: scale_e2e_test.py PATH-TO-gesturescope
+Usage: scale_e2e_test.py PATH-TO-gesturescope --strokes main_window_strokes.json
 """
 
+import argparse
 import os
 import shutil
 import subprocess
@@ -23,8 +24,6 @@ import e2e_test as e2e  # noqa: E402  (X server, pointer, screenshot and window 
 SCALE = 2
 SCREEN = "1920x1200x24"  # room for the window at twice its size
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xclip": "xclip", "import": "imagemagick"}
-CIRCLE_CENTRE, CIRCLE_RADIUS = (264, 216), 120  # in Panel1's logical pixels
-GREEN = (0x00, 0x80, 0x00)
 
 
 def device(logical):
@@ -65,10 +64,12 @@ def check_caption_drawn_at_density(shot, left, top):
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    program = sys.argv[1]
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("--strokes", required=True, help="the main window's stroke table")
+    arguments = parser.parse_args()
+    program = arguments.program
+    table = e2e.StrokeTable(arguments.strokes)
     missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
                if shutil.which(tool) is None]
     if missing:
@@ -101,15 +102,17 @@ def main():
         check_caption_drawn_at_density(start, left, top)
         print("scale e2e: frame and caption drawn at the device's density ok")
 
-        circle = e2e.circle(*CIRCLE_CENTRE, CIRCLE_RADIUS)
+        circle = table.points("circle")  # in Panel1's logical pixels
+        name = table.gesture("circle")
+        colour = table.colour(name)
         e2e.draw(env, panel, [device(p) for p in circle])
         try:
             e2e.wait_for("the circle's colour", lambda: e2e.pixel(
-                e2e.screenshot(env), left + 10, top + 10) == GREEN, timeout=5)
+                e2e.screenshot(env), left + 10, top + 10) == colour, timeout=5)
         except e2e.Failure:
             seen = e2e.pixel(e2e.screenshot(env), left + 10, top + 10)
-            raise e2e.Failure(f"after the circle the window is {seen}, not {GREEN}") from None
-        print(f"scale e2e: sgiCircle -> colour {GREEN} ok")
+            raise e2e.Failure(f"after the circle the window is {seen}, not {colour}") from None
+        print(f"scale e2e: {name} -> colour {colour} ok")
 
         memo = e2e.MEMO
         lines = e2e.read_log(env, left + SCALE * (memo[0] + memo[2] // 2),
@@ -117,7 +120,8 @@ def main():
         for line in lines:
             print(f"scale e2e: log {line!r}")
         x0, y0 = circle[0]
-        expected = ["sgiCircle Gesture ID = 27", f"x = {x0}   y = {y0}   angle = 0", " "]
+        expected = [f"{name} Gesture ID = {table.number(name)}",
+                    f"x = {x0}   y = {y0}   angle = 0", " "]
         if lines != expected:
             raise e2e.Failure(f"the log is {lines}, expected {expected}")
 

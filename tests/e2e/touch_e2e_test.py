@@ -12,7 +12,7 @@ read through the clipboard and compared line by line.
 With --locale NAME the program runs in that locale (LC_ALL, LANG) and only the rotation is
 played: its angle must come out with the locale's decimal separator, and nothing else.
 
-Usage: touch_e2e_test.py PATH-TO-gesturescope [--locale NAME]
+Usage: touch_e2e_test.py PATH-TO-gesturescope --strokes main_window_strokes.json [--locale NAME]
 """
 
 import argparse
@@ -173,9 +173,11 @@ def decimal_separator(name):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
+    parser.add_argument("--strokes", required=True, help="the main window's stroke table")
     parser.add_argument("--locale", help="run the program in this locale, the rotation only")
     arguments = parser.parse_args()
     program = arguments.program
+    strokes = e2e.StrokeTable(arguments.strokes)
     missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
                if shutil.which(tool) is None]
     if missing:
@@ -215,6 +217,8 @@ def main():
 
         table = TouchTable(port)
         centre = (264, 216)
+        circle = strokes.points("circle")
+        circle_name = strokes.gesture("circle")
         gestures = [
             ("zoom", lambda: play_two_fingers(table, two_finger_path(centre, centre, 80, 240, 0)),
              (0x00, 0x00, 0xFF), lines_of("igZoom", 259, centre)),
@@ -229,8 +233,8 @@ def main():
              (0x80, 0x00, 0x00), lines_of("igTwoFingerTap", 262, (245, 185))),
             ("press-and-tap", lambda: press_and_tap(table, (200, 200), (290, 170)),
              (0x80, 0x80, 0x00), lines_of("igPressAndTap", 263, (200, 200))),
-            ("one-finger circle", lambda: one_finger(table, e2e.circle(264, 216, 120)),
-             (0x00, 0x80, 0x00), lines_of("sgiCircle", 27, (384, 216))),
+            ("one-finger circle", lambda: one_finger(table, circle), strokes.colour(circle_name),
+             lines_of(circle_name, strokes.number(circle_name), circle[0])),
         ]
 
         if arguments.locale:

@@ -29,6 +29,7 @@
 #include "platform/services/exception.h"
 #include "tests/support/finger_paths.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/main_window_strokes.h"
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
@@ -39,43 +40,11 @@ constexpr int kCheckpoint = 1000;   // gestures between log checks; also the mem
 constexpr int kThrowEvery = 37;     // every 37th stroke gesture's handler throws
 using fingers::kDegree;
 
-struct Expected {
-    QString identifier;
-    int number;
-    TColor color;
-};
-
-// A stroke drawn on the panel, by mouse or finger.
-struct StrokeKind {
-    const char* name;
-    QList<QPoint> stroke;  // in Panel1's client coordinates
-    std::optional<Expected> expected;
-};
+using strokes::Expected;
 
 // Points about 15 pixels apart, as a quick hand gives them: the ink trail is stroked again on
 // every repaint, so denser strokes would make the run slow without reaching any other path.
-QList<QPoint> polyline(const QList<QPoint>& corners) {
-    return strokes::polyline(corners, 15);
-}
-
-std::vector<StrokeKind> strokeKinds() {
-    return {
-        {"circle", strokes::circle({264, 216}, 120, 24), Expected{"sgiCircle", 27, clGreen}},
-        {"square", polyline({{150, 100}, {370, 100}, {370, 320}, {150, 320}, {150, 100}}),
-         Expected{"sgiSquare", 23, clWhite}},
-        {"triangle", polyline({{264, 80}, {400, 330}, {128, 330}, {264, 80}}),
-         Expected{"sgiTriangle", 22, clYellow}},
-        {"check", polyline({{150, 200}, {220, 290}, {400, 80}}), Expected{"sgiCheck", 24, clBlack}},
-        {"scribble",
-         polyline({{100, 100}, {300, 350}, {120, 300}, {420, 90}, {200, 400}, {450, 380}}),
-         std::nullopt},
-        {"right", polyline({{100, 216}, {420, 216}}), Expected{"sgiRight", 2, clAqua}},
-        {"left", polyline({{420, 216}, {100, 216}}), Expected{"sgiLeft", 1, clLime}},
-        {"dot", {QPoint(300, 300)}, std::nullopt},
-        {"up", polyline({{264, 380}, {264, 60}}), Expected{"sgiUp", 3, clFuchsia}},
-        {"down", polyline({{264, 60}, {264, 380}}), Expected{"sgiDown", 4, clRed}},
-    };
-}
+constexpr strokes::Pace kQuickHand{.step = 15, .circleSteps = 24};
 
 enum class TouchKind { Zoom, Pan, Rotate, TwoFingerTap, PressAndTap };
 
@@ -372,7 +341,8 @@ void SoakTest::checkAndClearLog(int gesturesSoFar) {
 
 void SoakTest::manyGesturesInARow() {
     const int count = gestureCount();
-    const std::vector<StrokeKind> strokeTable = strokeKinds();
+    const std::vector<strokes::MainWindowStroke> strokeTable =
+        strokes::mainWindowStrokes(kQuickHand);
     const std::vector<TouchGesture>& touchTable = touchGestures();
     // A round: every stroke of the table, then one two-finger gesture.
     const int round = static_cast<int>(strokeTable.size()) + 1;
@@ -412,18 +382,17 @@ void SoakTest::manyGesturesInARow() {
         QString what;
 
         if (slot < strokeTable.size()) {
-            const StrokeKind& kind = strokeTable[slot];
+            const strokes::MainWindowStroke& kind = strokeTable[slot];
             // Every tenth round draws its strokes with a finger, the others with the mouse:
             // QTest sleeps a millisecond for every touch step.
             const Pointer pointer = roundNumber % 10 == 7 ? Pointer::Finger : Pointer::Mouse;
-            const QList<QPoint> stroke = strokes::shifted(kind.stroke, shift);
+            const QList<QPoint> stroke = strokes::shifted(kind.points, shift);
             draw(strokes::shifted(stroke, kPanelOrigin), pointer);
             if (kind.expected) {
                 expectGesture(*kind.expected, stroke.front(), std::nullopt, true);
             }
-            what = QString::fromLatin1(kind.name) + (pointer == Pointer::Mouse
-                                                         ? QStringLiteral(" by mouse")
-                                                         : QStringLiteral(" by finger"));
+            what = kind.name + (pointer == Pointer::Mouse ? QStringLiteral(" by mouse")
+                                                          : QStringLiteral(" by finger"));
         } else {
             const TouchGesture& gesture =
                 touchTable[static_cast<std::size_t>(roundNumber) % touchTable.size()];
