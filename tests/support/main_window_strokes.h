@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/colors.h"
+#include "platform/components/colors.h"
 #include "tests/support/strokes.h"
 
 #ifndef GS_MAIN_WINDOW_STROKES
