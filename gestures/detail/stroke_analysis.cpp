@@ -20,25 +20,6 @@ constexpr double kLapsTurns = 1.5;
 // within this much of one whole turn.
 constexpr double kLapTurnSlack = 0.3;
 
-// The stroke's first `pathLength` pixels of path.
-Stroke strokePrefix(std::span<const StrokePoint> stroke, double pathLength) {
-    Stroke prefix{stroke[0]};
-    double walked = 0;
-    for (std::size_t i = 1; i < stroke.size(); ++i) {
-        const double dx = stroke[i].x - stroke[i - 1].x;
-        const double dy = stroke[i].y - stroke[i - 1].y;
-        const double segment = std::sqrt(dx * dx + dy * dy);
-        if (walked + segment >= pathLength) {
-            const double t = segment > 0 ? (pathLength - walked) / segment : 0;
-            prefix.push_back({stroke[i - 1].x + t * dx, stroke[i - 1].y + t * dy, stroke[i].t});
-            break;
-        }
-        walked += segment;
-        prefix.push_back(stroke[i]);
-    }
-    return prefix;
-}
-
 // The path length at which the first lap of a stroke drawn several times round ends; nothing
 // for a stroke that turns no more than a closed shape drawn once.
 std::optional<double> firstLapLength(const ResampledStroke& resampled) {

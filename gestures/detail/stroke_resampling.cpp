@@ -167,6 +167,40 @@ std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> strok
     return result;
 }
 
+Stroke strokePrefix(std::span<const StrokePoint> stroke, double pathLength) {
+    if (stroke.empty()) {
+        return {};
+    }
+    // The cut lies on the path between two shaping points, `from` and `to`; the points merged
+    // into `from` lie within a step of it and add nothing to the shape.
+    std::size_t from = 0;
+    std::size_t to = 0;
+    double t = 0;
+    double walked = 0;
+    bool cut = false;
+    forEachShapingPoint(stroke, [&](std::size_t i, double segment) {
+        if (cut || i == 0) {
+            return;
+        }
+        if (walked + segment >= pathLength) {
+            to = i;
+            t = segment > 0 ? (pathLength - walked) / segment : 0;
+            cut = true;
+            return;
+        }
+        walked += segment;
+        from = i;
+    });
+    if (!cut) {
+        return {stroke.begin(), stroke.end()};
+    }
+    Stroke prefix(stroke.begin(), stroke.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+    const StrokePoint& a = stroke[from];
+    const StrokePoint& b = stroke[to];
+    prefix.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), b.t});
+    return prefix;
+}
+
 void resampleLoop(std::span<const Vec2> path, std::span<const double> walked, std::span<Vec2> out) {
     auto pointAt = [&](std::size_t i) { return i < path.size() ? path[i] : path[0]; };
     resampleByRunningLength(path.size() + 1, pointAt, walked.data(), out);

@@ -33,6 +33,11 @@ struct ResampledStroke {
 // Time linear in the stroke's length, and no allocation.
 [[nodiscard]] std::optional<ResampledStroke> resampleStroke(std::span<const StrokePoint> stroke);
 
+// The stroke's first `pathLength` pixels of path, measured as resampleStroke measures it, so that
+// resampling the prefix gives the part of the resampled stroke up to that length. The whole
+// stroke when it is no longer.
+[[nodiscard]] Stroke strokePrefix(std::span<const StrokePoint> stroke, double pathLength);
+
 // Evenly spaced points around a closed loop, from its first point back to it: `walked[i]` is the
 // path length from point 0 to point i, and `walked[path.size()]` that of the whole loop, back to
 // the first point, which must be positive. `out` must hold at least two points.

@@ -293,6 +293,16 @@ std::vector<NamedShapeCase> namedShapes() {
                            gestures::sgiCircle, arcStroke(300, 300, 90, start, sweep, 50)});
         }
     }
+    // Drawn twice round with a slowly moved mouse: the first lap is the shape.
+    for (const double start : {0.0, 90.0, 200.0}) {
+        out.push_back({"slow_mouse_circle_twice_from_" + std::to_string(static_cast<int>(start)),
+                       gestures::sgiCircle,
+                       tracedBySlowMouse(arcStroke(300, 300, 80, start, 720, 100))});
+    }
+    out.push_back(
+        {"slow_mouse_triangle_twice", gestures::sgiTriangle,
+         tracedBySlowMouse(polylineStroke(
+             {300, 100, 420, 320, 180, 320, 300, 100, 420, 320, 180, 320, 300, 100}, 20))});
     return out;
 }
 

@@ -58,6 +58,30 @@ TEST(ResampleStrokeTest, measuresAPixelStaircaseAsTheLineItFollows) {
     EXPECT_LE(r->pathLength, 1.06 * line);
 }
 
+// A prefix is measured as the resampler measures the whole: cut from a slow mouse's staircase,
+// it resamples to the length asked for, not to the staircase's longer pixel path.
+TEST(StrokePrefixTest, isAsLongAsAskedWhenResampled) {
+    gestures::Stroke staircase = {{0, 0, 0}};
+    for (int i = 0; i < 200; ++i) {
+        staircase.push_back({staircase.back().x + 1, staircase.back().y, 0});
+        staircase.push_back({staircase.back().x, staircase.back().y + 1, 0});
+    }
+    gestures::Stroke sparse;
+    for (int i = 0; i <= 100; ++i) {
+        sparse.push_back({3.0 * i, 0, 0});
+    }
+    for (const gestures::Stroke& s : {staircase, sparse}) {
+        const double whole = resampleStroke(s)->pathLength;
+        for (const double share : {0.1, 0.37, 0.5, 0.93}) {
+            SCOPED_TRACE(share);
+            const auto prefix = resampleStroke(gestures::strokePrefix(s, share * whole));
+            ASSERT_TRUE(prefix);
+            EXPECT_NEAR(prefix->pathLength, share * whole, 1.5);
+        }
+        EXPECT_EQ(gestures::strokePrefix(s, 2 * whole), s);
+    }
+}
+
 TEST(ResampleStrokeTest, keepsEveryPointOfAStrokeSampledTwoPixelsApart) {
     // A circle of radius 60 through 189 points, 2 pixels apart.
     gestures::Stroke circle;
