@@ -70,7 +70,9 @@ double outlineSum(Term term) {
 // point repeated at the end), in turns, strongest first. A corner is the turning at two
 // neighbouring points, so that a rounded corner that the resampling splits across two points
 // counts whole, and it is taken where that turning is at least as strong as at either side, so
-// that one corner is not counted twice.
+// that one corner is not counted twice. A sharp corner that falls exactly on one point between
+// two straight sides (a shape drawn with a ruler and begun at a corner, whose first point the
+// outline keeps) makes two neighbouring pairs exactly equal: it counts once.
 std::array<double, kCorner5 - kCorner1 + 1> sharpestCorners(
     const std::array<Vec2, kOutlinePoints + 1>& outline) {
     std::array<double, kOutlinePoints> turn;
@@ -83,10 +85,17 @@ std::array<double, kCorner5 - kCorner1 + 1> sharpestCorners(
         corner[i] = std::abs(turn[i] + turn[(i + 1) % kOutlinePoints]);
     }
     std::array<double, kCorner5 - kCorner1 + 1> strongest{};
+    std::array<bool, kOutlinePoints> taken{};
     for (std::size_t i = 0; i < kOutlinePoints; ++i) {
         const double c = corner[i];
-        if (c < corner[(i + kOutlinePoints - 1) % kOutlinePoints] ||
-            c < corner[(i + 1) % kOutlinePoints] || !(c > strongest.back())) {
+        const std::size_t before = (i + kOutlinePoints - 1) % kOutlinePoints;
+        const std::size_t after = (i + 1) % kOutlinePoints;
+        if (c < corner[before] || c < corner[after] || (c == corner[before] && taken[before]) ||
+            (c == corner[after] && taken[after])) {
+            continue;
+        }
+        taken[i] = true;
+        if (!(c > strongest.back())) {
             continue;
         }
         // Insertion into the few kept so far, strongest first.

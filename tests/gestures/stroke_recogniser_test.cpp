@@ -293,6 +293,30 @@ std::vector<NamedShapeCase> namedShapes() {
                            gestures::sgiCircle, arcStroke(300, 300, 90, start, sweep, 50)});
         }
     }
+    // Small triangles drawn with a ruler from the apex, the corner where the outline begins,
+    // each side in whole steps of about one or two pixels.
+    const auto ruled = [](const std::vector<double>& corners, double step) {
+        Stroke path = {{corners[0], corners[1], 0}};
+        for (std::size_t i = 2; i + 1 < corners.size(); i += 2) {
+            const double x0 = corners[i - 2];
+            const double y0 = corners[i - 1];
+            const double dx = corners[i] - x0;
+            const double dy = corners[i + 1] - y0;
+            const int n = std::max(1, static_cast<int>(std::hypot(dx, dy) / step));
+            for (int k = 1; k <= n; ++k) {
+                path.push_back({x0 + dx * k / n, y0 + dy * k / n, 0});
+            }
+        }
+        return path;
+    };
+    for (const auto& [size, step] : {std::pair{24.0, 1.0}, {36.0, 1.0}, {36.0, 2.0}, {45.0, 1.0}}) {
+        out.push_back(
+            {"ruler_triangle_from_apex_" + std::to_string(static_cast<int>(size)) + "_step_" +
+                 std::to_string(static_cast<int>(step)),
+             gestures::sgiTriangle,
+             ruled({300, 300, 300 + size / 2, 300 + size, 300 - size / 2, 300 + size, 300, 300},
+                   step)});
+    }
     // Drawn twice round with a slowly moved mouse: the first lap is the shape.
     for (const double start : {0.0, 90.0, 200.0}) {
         out.push_back({"slow_mouse_circle_twice_from_" + std::to_string(static_cast<int>(start)),
