@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "gestures/detail/stroke_resampling.h"
@@ -86,6 +87,7 @@ std::array<double, kCorner5 - kCorner1 + 1> sharpestCorners(
     }
     std::array<double, kCorner5 - kCorner1 + 1> strongest{};
     std::array<bool, kOutlinePoints> taken{};
+    std::size_t takenCount = 0;
     for (std::size_t i = 0; i < kOutlinePoints; ++i) {
         const double c = corner[i];
         const std::size_t before = (i + kOutlinePoints - 1) % kOutlinePoints;
@@ -95,6 +97,7 @@ std::array<double, kCorner5 - kCorner1 + 1> sharpestCorners(
             continue;
         }
         taken[i] = true;
+        ++takenCount;
         if (!(c > strongest.back())) {
             continue;
         }
@@ -105,6 +108,27 @@ std::array<double, kCorner5 - kCorner1 + 1> sharpestCorners(
             --at;
         }
         strongest[at] = c;
+    }
+    // A hand's wobble gives every outline more turning peaks than there are places. A smooth
+    // outline (an ellipse drawn with a template) may have fewer; its other turnings fill the
+    // places left, as its wobble would have, rather than zeros that no drawn circle has. The
+    // turnings beside a peak are part of that peak's corner and stay out.
+    if (takenCount < strongest.size()) {
+        std::array<double, kOutlinePoints> others{};
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+            if (!taken[i] && !taken[(i + kOutlinePoints - 1) % kOutlinePoints] &&
+                !taken[(i + 1) % kOutlinePoints]) {
+                others[count++] = corner[i];
+            }
+        }
+        const std::size_t fill = std::min(strongest.size() - takenCount, count);
+        const auto end = others.begin() + static_cast<std::ptrdiff_t>(count);
+        const auto filled = others.begin() + static_cast<std::ptrdiff_t>(fill);
+        std::partial_sort(others.begin(), filled, end, std::greater<>());
+        std::copy(others.begin(), filled,
+                  strongest.begin() + static_cast<std::ptrdiff_t>(takenCount));
+        std::sort(strongest.begin(), strongest.end(), std::greater<>());
     }
     for (double& c : strongest) {
         c /= kTwoPi;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -317,6 +318,21 @@ std::vector<NamedShapeCase> namedShapes() {
              ruled({300, 300, 300 + size / 2, 300 + size, 300 - size / 2, 300 + size, 300, 300},
                    step)});
     }
+    // Smooth outlines, as drawn with a template and reported to a tenth of a pixel: fewer
+    // turning peaks than a hand's wobble gives.
+    const auto templateEllipse = [](double rx, double ry, double start, int steps) {
+        Stroke path;
+        for (int k = 0; k <= steps; ++k) {
+            const double a = start + 2 * std::numbers::pi * k / steps;
+            path.push_back({std::round(10 * (300 + rx * std::cos(a))) / 10,
+                            std::round(10 * (300 + ry * std::sin(a))) / 10, 0});
+        }
+        return path;
+    };
+    out.push_back(
+        {"template_circle_60_from_1_radian", gestures::sgiCircle, templateEllipse(30, 30, 1, 188)});
+    out.push_back(
+        {"template_ellipse_90_by_140", gestures::sgiCircle, templateEllipse(90, 140, 0, 439)});
     // Drawn twice round with a slowly moved mouse: the first lap is the shape.
     for (const double start : {0.0, 90.0, 200.0}) {
         out.push_back({"slow_mouse_circle_twice_from_" + std::to_string(static_cast<int>(start)),
