@@ -2,8 +2,8 @@
 // The main window: a gesture panel on the left, the log on the right.
 #pragma once
 
-#include "platform/components/gesture_event_info.h"
 #include "platform/components/tform.h"
+#include "platform/components/tgestureeventinfo.h"
 #include "platform/components/tgesturemanager.h"
 #include "platform/components/tmemo.h"
 #include "platform/components/tpanel.h"

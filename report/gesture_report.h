@@ -5,7 +5,7 @@
 
 #include <QStringView>
 
-#include "platform/components/gesture_event_info.h"
+#include "platform/components/tgestureeventinfo.h"
 #include "report/gesture_report_view.h"
 
 // The message shown for a gesture number without identifier.

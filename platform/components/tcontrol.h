@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "platform/components/gesture_event_info.h"
-#include "platform/components/layout_settings.h"
+#include "platform/components/tcontrolsettings.h"
+#include "platform/components/tgestureeventinfo.h"
 #include "platform/components/ttouchmanager.h"
 
 class TControl {

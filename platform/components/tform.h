@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "platform/components/colors.h"
-#include "platform/components/layout_settings.h"
 #include "platform/components/tcontrol.h"
+#include "platform/components/tformsettings.h"
 
 class TApplication;
 

@@ -6,9 +6,9 @@
 
 #include <QPlainTextEdit>
 
-#include "platform/components/layout_settings.h"
 #include "platform/components/tcontrol.h"
 #include "platform/components/tmemolines.h"
+#include "platform/components/tmemosettings.h"
 #include "platform/input/press_and_hold.h"
 
 class TMemo : public QPlainTextEdit, public TControl {

@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "platform/components/colors.h"
-#include "platform/components/layout_settings.h"
 #include "platform/components/tcontrol.h"
+#include "platform/components/tpanelsettings.h"
 #include "platform/input/stroke_capture.h"
 #include "platform/input/touch_gesture_input.h"
 

@@ -6,9 +6,9 @@
 #include <QPointer>
 
 #include "gestures/interactive_gesture.h"
-#include "platform/components/layout_settings.h"
 #include "platform/components/tgesturemanager.h"
 #include "platform/components/touch_options.h"
+#include "platform/components/ttouchsettings.h"
 
 class TControl;
 

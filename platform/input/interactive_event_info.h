@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gestures/interactive_gesture.h"
-#include "platform/components/gesture_event_info.h"
+#include "platform/components/tgestureeventinfo.h"
 
 // Location and Distance rounded to whole pixels; InertiaVector and TapLocation rounded and
 // clamped to the 16-bit range the record holds. Distance for zoom, pan and two-finger tap,

@@ -8,23 +8,10 @@
 #include "gestures/catalogue.h"
 #include "gestures/interactive_gesture.h"
 #include "platform/components/tobject.h"
+#include "platform/components/tpoint.h"
+#include "platform/components/tsmallpoint.h"
 
 using TGestureID = gestures::GestureId;
-
-struct TPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-// Trivial on purpose: it shares a place with Distance in the event record.
-struct TSmallPoint {
-    std::int16_t x;
-    std::int16_t y;
-
-    friend bool operator==(const TSmallPoint&, const TSmallPoint&) = default;
-};
 
 // The begin, inertia and end flags of an interactive gesture's event, as the engine sets them.
 using TInteractiveGestureFlags = gestures::GestureFlags;
