@@ -111,6 +111,16 @@ SEQUENCE = [
 ]
 
 
+def tools_present(tools, label):
+    """Whether every tool (name -> Debian package) is on PATH; names the missing ones if not."""
+    missing = [f"{tool} (Debian package {package})" for tool, package in tools.items()
+               if shutil.which(tool) is None]
+    if missing:
+        print(f"{label}: missing tools: " + ", ".join(missing) +
+              "; scripts/install-deps.sh installs them", file=sys.stderr)
+    return not missing
+
+
 def run(env, *args, timeout=20):
     result = subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
     if result.returncode != 0:
@@ -297,11 +307,7 @@ def main():
     program = arguments.program
     keep = arguments.screenshot
     table = StrokeTable(arguments.strokes)
-    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
-               if shutil.which(tool) is None]
-    if missing:
-        print("e2e: missing tools: " + ", ".join(missing) +
-              "; scripts/install-deps.sh installs them", file=sys.stderr)
+    if not tools_present(TOOLS, "e2e"):
         return 1
 
     try:

@@ -13,7 +13,6 @@ Usage: scale_e2e_test.py PATH-TO-gesturescope --strokes main_window_strokes.json
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -70,10 +69,7 @@ def main():
     arguments = parser.parse_args()
     program = arguments.program
     table = e2e.StrokeTable(arguments.strokes)
-    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
-               if shutil.which(tool) is None]
-    if missing:
-        print("scale e2e: missing tools: " + ", ".join(missing), file=sys.stderr)
+    if not e2e.tools_present(TOOLS, "scale e2e"):
         return 1
 
     try:

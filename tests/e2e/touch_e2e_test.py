@@ -20,7 +20,6 @@ import locale
 import math
 import os
 import re
-import shutil
 import socket
 import struct
 import subprocess
@@ -178,10 +177,7 @@ def main():
     arguments = parser.parse_args()
     program = arguments.program
     strokes = e2e.StrokeTable(arguments.strokes)
-    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
-               if shutil.which(tool) is None]
-    if missing:
-        print("touch e2e: missing tools: " + ", ".join(missing), file=sys.stderr)
+    if not e2e.tools_present(TOOLS, "touch e2e"):
         return 1
 
     try:
