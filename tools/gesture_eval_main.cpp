@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gestures/main_window_gestures.h"
 #include "gestures/stroke_recogniser.h"
 #include "tools/stroke_file.h"
 
@@ -47,10 +48,8 @@ std::optional<std::vector<GestureId>> parseGestureList(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<GestureId> registered = {
-        gestures::sgiLeft,     gestures::sgiRight,  gestures::sgiUp,    gestures::sgiDown,
-        gestures::sgiTriangle, gestures::sgiSquare, gestures::sgiCheck, gestures::sgiCircle,
-    };
+    std::vector<GestureId> registered(gestures::kMainWindowGestures.begin(),
+                                      gestures::kMainWindowGestures.end());
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

@@ -1,40 +1,128 @@
 // SPDX-License-Identifier: MIT
-// gesture-train: learns the recogniser's model from all development strokes and prints it as
+// gesture-train: learns the recogniser's model from all development strokes and writes it as
 // C++ source (gestures/detail/trained_model.cpp).
 //
-//   gesture-train --lines LINES_FILE HUMAN_FILE... > gestures/detail/trained_model.cpp
+//   gesture-train [training options] [--output FILE] --lines LINES_FILE HUMAN_FILE...
+//
+// Without --output the source goes to standard output. With it, the source is written beside
+// FILE and renamed over it only once it is complete, so a failed run leaves FILE as it was.
+// A malformed option is an error naming it, with exit code 2, before any training.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/command_line.h"
 #include "tools/dev_data.h"
 #include "tools/model_source_writer.h"
 #include "tools/recogniser_training.h"
+#include "tools/training_options.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: gesture-train [training options] [--output FILE] --lines LINES_FILE HUMAN_FILE...\n"
+    "training options:\n";
+
+struct Options {
     std::string linesPath;
     std::vector<std::string> humanPaths;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--lines" && i + 1 < argc) {
-            linesPath = argv[++i];
+    std::string output;
+    strokefile::TrainingSettings training;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options o;
+    cli::Arguments args(argc, argv);
+    while (!args.done()) {
+        const std::string_view arg = args.next();
+        if (arg == "--lines") {
+            o.linesPath = args.valueOf(arg);
+        } else if (arg == "--output") {
+            o.output = args.valueOf(arg);
+        } else if (strokefile::readTrainingOption(arg, args, o.training)) {
+        } else if (arg.starts_with("--")) {
+            throw cli::UsageError("unknown option " + std::string(arg));
         } else {
-            humanPaths.push_back(arg);
+            o.humanPaths.emplace_back(arg);
         }
     }
-    if (linesPath.empty() || humanPaths.empty()) {
-        std::cerr << "usage: gesture-train --lines LINES_FILE HUMAN_FILE...\n";
+    if (o.linesPath.empty()) {
+        throw cli::UsageError("--lines LINES_FILE is missing");
+    }
+    if (o.humanPaths.empty()) {
+        throw cli::UsageError("no human stroke file given");
+    }
+    return o;
+}
+
+// The file's name (not its folder, which differs between machines) and the 64-bit FNV-1a hash
+// of its bytes: enough to tell which version of the data a model was learnt from.
+std::string identify(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    char c;
+    while (in.get(c)) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return std::filesystem::path(path).filename().string() + " (fnv1a64 " + text + ")";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    try {
+        o = parseOptions(argc, argv);
+    } catch (const cli::UsageError& e) {
+        std::cerr << "gesture-train: " << e.what() << "\n"
+                  << kUsage << strokefile::kTrainingOptionsUsage;
         return 2;
     }
     std::string error;
-    const auto data = strokefile::loadDevData(humanPaths, linesPath, error);
+    const auto data = strokefile::loadDevData(o.humanPaths, o.linesPath, error);
     if (!data) {
         std::cerr << error << "\n";
         return 2;
     }
-    const gestures::RecogniserModel model = strokefile::trainModel(data->human, data->lines);
-    strokefile::writeModelSource(std::cout, model,
-                                 "Learnt from every person of the human development files and "
-                                 "all of lines-dev.strokes with the default training settings.");
+    const gestures::RecogniserModel model =
+        strokefile::trainModel(data->human, data->lines, o.training);
+    std::vector<std::string> provenance{"Learnt from:"};
+    for (const std::string& path : o.humanPaths) {
+        provenance.push_back("  " + identify(path));
+    }
+    provenance.push_back("  lines " + identify(o.linesPath));
+    provenance.push_back("Settings: " + strokefile::describeSettings(o.training));
+    if (o.output.empty()) {
+        strokefile::writeModelSource(std::cout, model, provenance);
+        return std::cout.good() ? 0 : 1;
+    }
+    const std::filesystem::path target(o.output);
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        strokefile::writeModelSource(out, model, provenance);
+        out.close();
+        if (!out) {
+            std::cerr << "gesture-train: cannot write " << partial.string() << "\n";
+            std::filesystem::remove(partial);
+            return 1;
+        }
+    }
+    std::error_code failed;
+    std::filesystem::rename(partial, target, failed);
+    if (failed) {
+        std::cerr << "gesture-train: cannot replace " << target.string() << ": " << failed.message()
+                  << "\n";
+        std::filesystem::remove(partial);
+        return 1;
+    }
     return 0;
 }

@@ -14,7 +14,8 @@
 // way of drawing, a gesture's recall falls below R, the mean of the mean recalls falls below
 // its R, a direction of the straight strokes is recalled less than its R, or more than the
 // share F of the other shapes is accepted. The training options (--epochs, --decay, --rate,
-// --box, --margin, --no-points, --min-probability) try other settings than the shipped ones.
+// --seed, --box, --box-tolerance, --margin, --no-points, --min-probability) try other settings
+// than the shipped ones. A malformed option is an error naming it, with exit code 2.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,9 +28,11 @@
 #include "gestures/detail/stroke_analysis.h"
 #include "gestures/main_window_gestures.h"
 #include "gestures/stroke_recogniser.h"
+#include "tools/command_line.h"
 #include "tools/dev_data.h"
 #include "tools/recogniser_training.h"
 #include "tools/stroke_transforms.h"
+#include "tools/training_options.h"
 
 namespace {
 
@@ -200,12 +203,13 @@ void explainMiss(const std::string& group, const char* variant, const LabelledSt
     }
     if (a.kind == gestures::StrokeKind::Closed || a.kind == gestures::StrokeKind::Open) {
         const bool closed = a.kind == gestures::StrokeKind::Closed;
-        const auto [output, probability] =
+        const gestures::ShapeVerdict v =
             closed ? model.closedShapes.classify(*a.closed) : model.openShapes.classify(a.open);
         const int label =
-            closed ? model.closedShapes.labels[output] : model.openShapes.labels[output];
-        std::printf(" -> %s output %zu (%d) p %.2f", closed ? "closed" : "open", output, label,
-                    probability);
+            closed ? model.closedShapes.labels[v.output] : model.openShapes.labels[v.output];
+        std::printf(" -> %s output %zu (%d) p %.2f outside %.3f (input %zu)",
+                    closed ? "closed" : "open", v.output, label, v.probability, v.outside,
+                    v.outsideInput);
     }
     std::printf("\n");
 }
@@ -220,60 +224,53 @@ struct Options {
     std::string linesPath;
     std::vector<std::string> humanPaths;
     strokefile::TrainingSettings training;
-    std::string only;            // a single group to leave out, for a quick look
-    double minProbability = -1;  // the model's own when below zero
+    std::string only;  // a single group to leave out, for a quick look
 };
 
-std::optional<Options> parseOptions(int argc, char** argv) {
+constexpr std::string_view kUsage =
+    "usage: loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]\n"
+    "                [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]\n"
+    "                [training options] --lines LINES_FILE HUMAN_FILE...\n"
+    "training options:\n";
+
+// The options, or a cli::UsageError naming what is wrong.
+Options parseOptions(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--by" && hasValue) {
-            const std::string by = argv[++i];
+    cli::Arguments args(argc, argv);
+    while (!args.done()) {
+        const std::string_view arg = args.next();
+        if (arg == "--by") {
+            const std::string_view by = args.valueOf(arg);
             if (by != "set" && by != "person") {
-                return std::nullopt;
+                throw cli::UsageError("--by: '" + std::string(by) + "' is neither set nor person");
             }
             o.byPerson = by == "person";
-        } else if (arg == "--require-recall" && hasValue) {
-            o.requiredRecall = std::atof(argv[++i]);
-        } else if (arg == "--require-mean-recall" && hasValue) {
-            o.requiredMeanRecall = std::atof(argv[++i]);
-        } else if (arg == "--require-line-recall" && hasValue) {
-            o.requiredLineRecall = std::atof(argv[++i]);
-        } else if (arg == "--allow-accepted" && hasValue) {
-            o.allowedAccepted = std::atof(argv[++i]);
-        } else if (arg == "--lines" && hasValue) {
-            o.linesPath = argv[++i];
-        } else if (arg == "--epochs" && hasValue) {
-            o.training.network.epochs = static_cast<std::size_t>(std::atoi(argv[++i]));
-        } else if (arg == "--decay" && hasValue) {
-            o.training.network.weightDecay = std::atof(argv[++i]);
-        } else if (arg == "--rate" && hasValue) {
-            o.training.network.learningRate = std::atof(argv[++i]);
-        } else if (arg == "--min-probability" && hasValue) {
-            o.minProbability = std::atof(argv[++i]);
-        } else if (arg == "--box" && hasValue) {
-            o.training.network.boxWidening = std::atof(argv[++i]);
-        } else if (arg == "--margin" && hasValue) {
-            const double m = std::atof(argv[++i]);
-            o.training.lineBendMargin = m;
-            o.training.lineSpreadMargin = m;
-            o.training.lineEndTurnMargin = m;
-        } else if (arg == "--no-points") {
-            o.training.network.ignoredFrom = gestures::kPointsBegin;
-        } else if (arg == "--only" && hasValue) {
-            o.only = argv[++i];
+        } else if (arg == "--require-recall") {
+            o.requiredRecall = args.realOf(arg, 0, 1);
+        } else if (arg == "--require-mean-recall") {
+            o.requiredMeanRecall = args.realOf(arg, 0, 1);
+        } else if (arg == "--require-line-recall") {
+            o.requiredLineRecall = args.realOf(arg, 0, 1);
+        } else if (arg == "--allow-accepted") {
+            o.allowedAccepted = args.realOf(arg, 0, 1);
+        } else if (arg == "--lines") {
+            o.linesPath = args.valueOf(arg);
+        } else if (arg == "--only") {
+            o.only = args.valueOf(arg);
         } else if (arg == "--explain") {
             o.explain = true;
-        } else if (arg.rfind("--", 0) == 0) {
-            return std::nullopt;
+        } else if (strokefile::readTrainingOption(arg, args, o.training)) {
+        } else if (arg.starts_with("--")) {
+            throw cli::UsageError("unknown option " + std::string(arg));
         } else {
-            o.humanPaths.push_back(arg);
+            o.humanPaths.emplace_back(arg);
         }
     }
-    if (o.linesPath.empty() || o.humanPaths.empty()) {
-        return std::nullopt;
+    if (o.linesPath.empty()) {
+        throw cli::UsageError("--lines LINES_FILE is missing");
+    }
+    if (o.humanPaths.empty()) {
+        throw cli::UsageError("no human stroke file given");
     }
     return o;
 }
@@ -281,12 +278,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = parseOptions(argc, argv);
-    if (!options) {
-        std::cerr << "usage: loo-eval [--by set|person] [--require-recall R] "
-                     "[--require-mean-recall R] [--require-line-recall R] [--allow-accepted F] "
-                     "[--explain] [--only GROUP] [training options] "
-                     "--lines LINES_FILE HUMAN_FILE...\n";
+    std::optional<Options> options;
+    try {
+        options = parseOptions(argc, argv);
+    } catch (const cli::UsageError& e) {
+        std::cerr << "loo-eval: " << e.what() << "\n"
+                  << kUsage << strokefile::kTrainingOptionsUsage;
         return 2;
     }
     std::string error;
@@ -324,11 +321,8 @@ int main(int argc, char** argv) {
         }
         if (!options->only.empty() && group != options->only)
             continue;
-        gestures::RecogniserModel model =
+        const gestures::RecogniserModel model =
             strokefile::trainModel(trainHuman, trainLines, options->training);
-        if (options->minProbability >= 0) {
-            model.minProbability = options->minProbability;
-        }
         std::fprintf(stderr,
                      "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "
                      "%.1f; closed gap <= %.3f\n",
@@ -392,16 +386,27 @@ int main(int argc, char** argv) {
         std::printf("%-10s %-14s %7.3f %7.3f %9s  %s\n", group.c_str(), "lines (+rev)",
                     l.worstRecall(), l.meanRecall(), "", topConfusions(l, 4).c_str());
     }
+    const double meanRecall = cells ? recallSum / cells : 1;
     std::printf(
-        "\nover all: worst gesture recall %.3f, worst line recall %.3f, most accepted "
-        "%.2f%%\n",
-        worst, worstLines, 100 * mostAccepted);
-    if (worst < options->requiredRecall || worstLines < options->requiredLineRecall ||
-        mostAccepted > options->allowedAccepted) {
+        "\nover all: worst gesture recall %.3f, mean recall %.3f, worst line recall %.3f, most "
+        "accepted %.2f%%\n",
+        worst, meanRecall, worstLines, 100 * mostAccepted);
+    // Each floor on its own line when it is not met, so that the output says which.
+    const auto floor = [&](bool unmet, const char* what, double got, double wanted) {
+        if (unmet) {
+            belowFloors = true;
+            std::printf("below the floor: %s %.3f, %.3f required\n", what, got, wanted);
+        }
+    };
+    floor(worst < options->requiredRecall, "worst gesture recall", worst, options->requiredRecall);
+    floor(meanRecall < options->requiredMeanRecall, "mean recall", meanRecall,
+          options->requiredMeanRecall);
+    floor(worstLines < options->requiredLineRecall, "worst line recall", worstLines,
+          options->requiredLineRecall);
+    if (mostAccepted > options->allowedAccepted) {
         belowFloors = true;
-        std::printf("below the floors: recall %.3f, lines %.3f required, %.2f%% accepted allowed\n",
-                    options->requiredRecall, options->requiredLineRecall,
-                    100 * options->allowedAccepted);
+        std::printf("above the ceiling: %.2f%% of other shapes accepted, %.2f%% allowed\n",
+                    100 * mostAccepted, 100 * options->allowedAccepted);
     }
     return belowFloors ? 1 : 0;
 }

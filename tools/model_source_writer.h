@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Writes a learnt model as C++ source defining gestures::trainedModel().
+// Writes a learnt model as C++ source defining gestures::trainedModel(): one row per unit of
+// each network, labels by their gesture's name, and where the model came from.
 #pragma once
 
 #include <ostream>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "gestures/detail/recogniser_model.h"
 
 namespace strokefile {
 
-// `provenance` goes into the header comment (how the model was made).
+// `provenance` lines go into the header comment (the data and the settings the model was
+// learnt from).
 void writeModelSource(std::ostream& out, const gestures::RecogniserModel& model,
-                      std::string_view provenance);
+                      const std::vector<std::string>& provenance);
 
 }  // namespace strokefile

@@ -167,6 +167,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
                            std::span<const LabelledStroke> lines,
                            const TrainingSettings& settings) {
     RecogniserModel model;
+    model.minProbability = settings.minProbability;
+    model.boxTolerance = settings.boxTolerance;
     model.line = learnLineLimits(human, lines, settings);
 
     // Every copy analysed once with nothing taken as closed, which measures both the closed

@@ -23,6 +23,9 @@ struct TrainingSettings {
     double lineEndTurnMargin = 1.3;
     // How far beyond the kept quantile of the closed shapes' closure gaps the limit is set.
     double gapMargin = 1.5;
+    // Set by hand rather than learnt; the model carries them (RecogniserModel says why).
+    double minProbability = gestures::RecogniserModel{}.minProbability;
+    double boxTolerance = gestures::RecogniserModel{}.boxTolerance;
     NetworkSettings network;
 };
 

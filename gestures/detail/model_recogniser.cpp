@@ -12,14 +12,15 @@ bool isRegistered(std::span<const GestureId> registered, int id) {
     return std::find(registered.begin(), registered.end(), id) != registered.end();
 }
 
-// The classifier's answer, when it is sure enough of it and it is registered.
+// The classifier's answer, when it is sure enough of it, the stroke lies no further outside
+// what its class was learnt from than that certainty allows, and it is registered.
 template <std::size_t Inputs>
 std::optional<GestureId> answer(const ShapeNetwork<Inputs>& network,
                                 const std::array<double, Inputs>& inputs,
                                 std::span<const GestureId> registered,
                                 const RecogniserModel& model) {
     const auto v = network.classify(inputs);
-    if (!(v.probability > model.minProbability)) {
+    if (!(v.probability > model.minProbability) || !withinAllowance(v, model)) {
         return std::nullopt;
     }
     const int label = network.labels[v.output];

@@ -18,6 +18,12 @@ struct RecogniserModel {
     // Set by hand: a classifier's answer is taken only when it gives it better than even odds
     // against all other classes together.
     double minProbability = 0.5;
+    // Set by hand: how far beyond the box of inputs its class was learnt from (in widths of that
+    // box) a stroke may lie and still get a fully confident answer. The allowance shrinks to
+    // nothing as the answer's probability falls to the minimum: a new person's stroke that is
+    // plainly a triangle may lie a little outside what the training people drew, while a
+    // scribble that the network scores half-heartedly gets no benefit of the doubt.
+    double boxTolerance = 0.15;
     // Learnt from the closed shapes: a stroke whose ends stay further apart than this share of
     // its outline's length is judged as an open stroke, and so can never be a circle, square or
     // triangle, however round or square it looks.
@@ -27,6 +33,13 @@ struct RecogniserModel {
     ShapeNetwork<kClosedFeatureCount> closedShapes;
     ShapeNetwork<kOpenInputCount> openShapes;
 };
+
+// Whether a classifier's verdict lies within the box its class was learnt from, or no further
+// outside it than its certainty allows.
+[[nodiscard]] inline bool withinAllowance(const ShapeVerdict& v, const RecogniserModel& model) {
+    const double confidence = (v.probability - model.minProbability) / (1.0 - model.minProbability);
+    return v.outside == 0 || v.outside <= model.boxTolerance * confidence;
+}
 
 // The model learnt from all development strokes, shipped with the program.
 [[nodiscard]] const RecogniserModel& trainedModel();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace gestures {
@@ -19,10 +20,14 @@ inline constexpr int kRejectLabel = -1;
 inline constexpr std::size_t kHiddenUnits = 16;
 
 // The index of a network's most probable output and its probability; probability 0 when the
-// network has no outputs (or more than it can evaluate).
+// network has no outputs (or more than it can evaluate). `outside` says how far the inputs lie
+// beyond the box its class was learnt from: the largest excess of one input, in widths of that
+// input's box (0 inside), and which input that is.
 struct ShapeVerdict {
     std::size_t output = 0;
     double probability = 0;
+    double outside = 0;
+    std::size_t outsideInput = 0;
 };
 
 // `bias` plus the `N` weights from `w` times the values of `x`, summed in order.
@@ -47,8 +52,8 @@ struct ShapeNetwork {
     std::vector<double> outputWeights;  // labels.size() x kHiddenUnits, row-major
     std::vector<double> outputBias;     // labels.size()
     // For each output, the box of inputs its class was learnt from (a little widened): a stroke
-    // outside its winner's box is like nothing the network learnt that class from, a scribble
-    // say, and gets no answer however the network scores it.
+    // far outside its winner's box is like nothing the network learnt that class from, a
+    // scribble say, and the recogniser weighs how far against how sure the network is.
     std::vector<std::array<double, Inputs>> lowest;
     std::vector<std::array<double, Inputs>> highest;
 
@@ -80,10 +85,20 @@ struct ShapeNetwork {
                 verdict.output = k;
             }
         }
+        const std::array<double, Inputs>& low = lowest[verdict.output];
+        const std::array<double, Inputs>& high = highest[verdict.output];
         for (std::size_t i = 0; i < Inputs; ++i) {
-            if (!(inputs[i] >= lowest[verdict.output][i] &&
-                  inputs[i] <= highest[verdict.output][i])) {
-                return verdict;
+            const double beyond = std::max(low[i] - inputs[i], inputs[i] - high[i]);
+            if (!(beyond <= 0)) {
+                const double width = high[i] - low[i];
+                // A non-finite input, or one beyond a box of no width, is as far out as can be.
+                const double excess = width > 0 && std::isfinite(beyond)
+                                          ? beyond / width
+                                          : std::numeric_limits<double>::infinity();
+                if (!(excess <= verdict.outside)) {
+                    verdict.outside = excess;
+                    verdict.outsideInput = i;
+                }
             }
         }
         // Softmax probability of the winner: one exponential per output.

@@ -70,6 +70,37 @@ TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
     EXPECT_EQ(exitCodeOf(command), 0) << "run " << command << " to see the figures";
 }
 
+// Every floor of loo-eval is checked: on recording set G alone (whose checks, drawn like other
+// sets' v's, keep its figures below perfect), each floor set above what G reaches fails the run
+// and says which floor, and the same run with floors below G's figures passes.
+TEST_F(DevDataTest, eachUnmetFloorFailsTheRun) {
+    struct Row {
+        const char* floors;
+        int exitCode;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"--require-recall 0.99", 1, "below the floor: worst gesture recall"},
+        {"--require-mean-recall 0.99", 1, "below the floor: mean recall"},
+        {"--require-line-recall 0.99", 1, "below the floor: worst line recall"},
+        {"--allow-accepted 0.001", 1, "above the ceiling"},
+        {"--require-recall 0.3 --require-mean-recall 0.7 --require-line-recall 0.8 "
+         "--allow-accepted 0.05",
+         0, "over all"},
+    };
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() /
+        ("gesturescope-floors-" + std::to_string(::getpid()) + ".txt");
+    for (const Row& row : rows) {
+        const std::string command = std::string(GS_LOO_EVAL) + " --only G " + row.floors +
+                                    dataArguments() + " >" + out.string() + " 2>/dev/null";
+        EXPECT_EQ(exitCodeOf(command), row.exitCode) << command;
+        const std::string printed = contentsOf(out);
+        EXPECT_NE(printed.find(row.says), std::string::npos) << command << "\n" << printed;
+    }
+    std::filesystem::remove(out);
+}
+
 // The program ships the model that training on the development data gives with the engine as
 // it is now: a change to the features or the training that was not followed by regenerating the
 // model would leave the program recognising with figures nobody measured.

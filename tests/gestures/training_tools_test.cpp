@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// The training pipeline: the network learner on small synthetic sets, gesture-train replacing
+// its output only when it succeeds, and the tools' command lines read strictly.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gestures/catalogue.h"
+#include "tools/network_training.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two classes in four inputs, apart along the first two and noise in the others: any working
+// learner separates them.
+std::vector<strokefile::NetworkSample> separableSet() {
+    std::vector<strokefile::NetworkSample> samples;
+    std::uint32_t state = 7;
+    auto noise = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / static_cast<double>(1u << 24) - 0.5;
+    };
+    for (int i = 0; i < 200; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i % 2);
+        const double side = k == 0 ? -1.0 : 1.0;
+        samples.push_back({{side + 0.6 * noise(), -side + 0.6 * noise(), noise(), noise()}, k});
+    }
+    return samples;
+}
+
+gestures::ShapeNetwork<4> learnt(std::uint32_t seed) {
+    strokefile::NetworkSettings settings;
+    settings.seed = seed;
+    // The development data gives some 100,000 samples an epoch; this set needs more passes.
+    settings.epochs = 300;
+    return strokefile::shapeNetwork<4>(strokefile::trainNetwork(
+        separableSet(), {gestures::sgiCircle, gestures::kRejectLabel}, settings));
+}
+
+TEST(NetworkTraining, learnsASeparableSet) {
+    const auto net = learnt(1);
+    std::size_t right = 0;
+    const auto samples = separableSet();
+    for (const auto& s : samples) {
+        const std::array<double, 4> in{s.inputs[0], s.inputs[1], s.inputs[2], s.inputs[3]};
+        const gestures::ShapeVerdict v = net.classify(in);
+        right += v.output == s.output && v.probability > 0.9 ? 1 : 0;
+    }
+    EXPECT_EQ(right, samples.size());
+}
+
+TEST(NetworkTraining, theSameSeedGivesTheSameWeightsAndAnotherDifferentOnes) {
+    const auto a = learnt(1);
+    const auto b = learnt(1);
+    const auto c = learnt(2);
+    EXPECT_EQ(a.hiddenWeights, b.hiddenWeights);
+    EXPECT_EQ(a.outputWeights, b.outputWeights);
+    EXPECT_EQ(a.outputBias, b.outputBias);
+    EXPECT_NE(a.hiddenWeights, c.hiddenWeights);
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string err;
+};
+
+class TrainingToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("training_tools_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+
+    ToolRun run(const std::string& command) {
+        const int status =
+            std::system((command + " >/dev/null 2>" + (dir / "err").string()).c_str());
+        ToolRun r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(dir / "err");
+        std::ostringstream text;
+        text << in.rdbuf();
+        r.err = text.str();
+        return r;
+    }
+
+    fs::path dir;
+};
+
+// A malformed, out-of-range or non-finite value stops a tool with exit code 2 and a message that
+// names the option, before it reads any data (the files named here do not exist).
+TEST_F(TrainingToolsTest, aBadOptionValueIsAnErrorNamingTheOption) {
+    struct Row {
+        const char* tool;
+        const char* options;
+        const char* named;
+    };
+    const Row rows[] = {
+        {GS_LOO_EVAL, "--require-recall abc", "--require-recall: 'abc'"},
+        {GS_LOO_EVAL, "--require-mean-recall 1.5", "--require-mean-recall: '1.5'"},
+        {GS_LOO_EVAL, "--require-line-recall nan", "--require-line-recall: 'nan'"},
+        {GS_LOO_EVAL, "--allow-accepted 0.1x", "--allow-accepted: '0.1x'"},
+        {GS_LOO_EVAL, "--epochs -5", "--epochs: '-5'"},
+        {GS_LOO_EVAL, "--epochs 0", "--epochs: '0'"},
+        {GS_LOO_EVAL, "--rate inf", "--rate: 'inf'"},
+        {GS_LOO_EVAL, "--by sideways", "--by: 'sideways'"},
+        {GS_LOO_EVAL, "--min-probability 1", "--min-probability: '1'"},
+        {GS_GESTURE_TRAIN, "--epochs 2.5", "--epochs: '2.5'"},
+        {GS_GESTURE_TRAIN, "--seed 4294967296", "--seed: '4294967296'"},
+        {GS_GESTURE_TRAIN, "--decay ''", "--decay: ''"},
+        {GS_GESTURE_TRAIN, "--box-tolerance -0.1", "--box-tolerance: '-0.1'"},
+        {GS_GESTURE_TRAIN, "--lines", "--lines needs a value"},
+        {GS_GESTURE_TRAIN, "--epoch 5", "unknown option --epoch"},
+    };
+    for (const Row& row : rows) {
+        const std::string missing = (dir / "missing.strokes").string();
+        const std::string command =
+            std::string(row.tool) + " --lines " + missing + " " + missing + " " + row.options;
+        const ToolRun r = run(command);
+        EXPECT_EQ(r.exitCode, 2) << command;
+        EXPECT_NE(r.err.find(row.named), std::string::npos) << command << "\n" << r.err;
+        EXPECT_EQ(r.err.find("missing.strokes"), std::string::npos)
+            << command << ": read data before rejecting the option\n"
+            << r.err;
+    }
+}
+
+// The model is written beside its target and renamed over it only when complete: a run that
+// fails leaves the old model as it was.
+TEST_F(TrainingToolsTest, aFailedTrainingRunLeavesTheModelUntouched) {
+    const fs::path model = write("model.cpp", "// the model before\n");
+    const fs::path lines = write("lines.strokes", "sgiRight 0,0 10,0 20,0 30,0 40,0\n");
+    const fs::path broken =
+        write("human.strokes", "# person A01\n# shape circle\nsgiCircle 1,2 x\n");
+    const ToolRun r = run(std::string(GS_GESTURE_TRAIN) + " --output " + model.string() +
+                          " --lines " + lines.string() + " " + broken.string());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("human.strokes:3:"), std::string::npos) << r.err;
+    std::ifstream in(model);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "// the model before\n");
+    EXPECT_FALSE(fs::exists(dir / "model.cpp.partial"));
+}
+
+}  // namespace

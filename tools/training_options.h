@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// The training options that gesture-train and loo-eval share, read strictly, and the settings
+// written out as text, so that a generated model says how it was made.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/command_line.h"
+#include "tools/recogniser_training.h"
+
+namespace strokefile {
+
+// The options' usage, one line each.
+inline constexpr std::string_view kTrainingOptionsUsage =
+    "  --epochs N            passes over the training copies (1 to 10000)\n"
+    "  --rate R              the learning rate (0.00001 to 1)\n"
+    "  --decay D             the weight decay (0 to 1)\n"
+    "  --seed N              the seed of the weights and the shuffling (0 to 4294967295)\n"
+    "  --box W               how far each class's box of inputs is widened (0 to 10)\n"
+    "  --box-tolerance T     how far outside its box a sure answer may lie (0 to 10)\n"
+    "  --min-probability P   the least probability of an answer (0 to 0.99)\n"
+    "  --margin M            the line limits' margin beyond the training lines (1 to 10)\n"
+    "  --no-points           the open network without the path's points\n";
+
+// When `option` is a training option, reads its value (if it takes one) into `settings` and
+// says so; a bad value throws cli::UsageError.
+bool readTrainingOption(std::string_view option, cli::Arguments& args, TrainingSettings& settings);
+
+// Every setting, as `name value` pairs separated by spaces.
+[[nodiscard]] std::string describeSettings(const TrainingSettings& settings);
+
+}  // namespace strokefile
