@@ -12,12 +12,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "gestures/main_window_gestures.h"
 #include "gestures/stroke_recogniser.h"
 #include "tools/dev_data.h"
+#include "tools/stroke_transforms.h"
 
 namespace {
 
@@ -189,6 +191,70 @@ TEST_F(DevDataTest, sameAnswerAtAnySamplingDensity) {
         << changed << " of " << strokes << " resampled or densified strokes changed their answer";
     std::printf("%zu of %zu resampled or densified strokes changed their answer\n", changed,
                 strokes);
+}
+
+// Where a closed shape starts and which way round it goes is the user's business: every
+// development stroke that closes (its ends less than a tenth of its path apart) gets the same
+// answer drawn backwards and from a quarter, half and three quarters of the way round. The
+// floors are a little below what the recogniser reaches today (98.3, 92.6, 94.8 and 98.4 %),
+// so that a change that makes the answer depend more on the start fails here; the goal is
+// 99.5 % in each. Most of today's changes are stars, cut to a first lap halfway through their
+// double turn, that pass for triangles from some starts.
+TEST_F(DevDataTest, sameAnswerFromAnyStartAndEitherWayRound) {
+    std::string error;
+    const auto data = strokefile::loadDevData(
+        {file("human-dev.strokes"), file("people-dev.strokes")}, file("lines-dev.strokes"), error);
+    ASSERT_TRUE(data) << error;
+    auto answer = [](const gestures::Stroke& s) {
+        return gestures::recogniseStroke(s, gestures::kMainWindowGestures);
+    };
+    auto pathOf = [](const gestures::Stroke& s) {
+        double path = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            path += std::hypot(s[i].x - s[i - 1].x, s[i].y - s[i - 1].y);
+        }
+        return path;
+    };
+    struct Way {
+        const char* name;
+        std::function<gestures::Stroke(const gestures::Stroke&)> copy;
+        double floor;
+        std::size_t changed = 0;
+    };
+    Way ways[] = {
+        {"reversed", [](const gestures::Stroke& s) { return strokefile::reversedStroke(s); },
+         0.975},
+        {"a quarter round",
+         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.25); }, 0.92},
+        {"half round",
+         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.5); }, 0.94},
+        {"three quarters round",
+         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.75); }, 0.975},
+    };
+    std::size_t closed = 0;
+    for (const strokefile::LabelledStroke& s : data->human) {
+        const gestures::StrokePoint& a = s.points.front();
+        const gestures::StrokePoint& b = s.points.back();
+        if (!(std::hypot(a.x - b.x, a.y - b.y) < 0.1 * pathOf(s.points))) {
+            continue;
+        }
+        ++closed;
+        // Started elsewhere, the copy goes once round its outline and stops: its answer is
+        // compared with that of the outline from the stroke's own start.
+        const auto asDrawn = answer(s.points);
+        const auto outline = answer(strokefile::startShiftedStroke(s.points, 0));
+        for (Way& way : ways) {
+            const auto& original = &way == &ways[0] ? asDrawn : outline;
+            way.changed += answer(way.copy(s.points)) != original ? 1 : 0;
+        }
+    }
+    ASSERT_GT(closed, 2000u);
+    for (const Way& way : ways) {
+        const double same = 1.0 - static_cast<double>(way.changed) / static_cast<double>(closed);
+        std::printf("%s: the same answer for %.1f %% of %zu closed strokes\n", way.name, 100 * same,
+                    closed);
+        EXPECT_GE(same, way.floor) << way.name;
+    }
 }
 
 }  // namespace
