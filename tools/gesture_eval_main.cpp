@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // gesture-eval: runs the stroke recogniser over stroke files.
 //
-//   gesture-eval [--gestures ID,ID,...] FILE...
+//   gesture-eval [--gestures ID,ID,...] [--explain] FILE...
 //
 // One line per stroke on standard output, in input order: expected, recognised (an identifier
-// or `none`) and the recognition time in microseconds, separated by tabs; a summary on
-// standard error. A malformed line stops it with `FILE:LINE: what is wrong` and exit code 2.
+// or `none`) and the recognition time in microseconds, separated by tabs; with --explain a
+// fourth field says which reading of the stroke was judged, each class's probability, and why a
+// stroke was turned away. A summary on standard error. A malformed line stops it with
+// `FILE:LINE: what is wrong` and exit code 2.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,8 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "gestures/detail/stroke_judgement.h"
 #include "gestures/main_window_gestures.h"
 #include "gestures/stroke_recogniser.h"
+#include "tools/command_line.h"
+#include "tools/judgement_text.h"
 #include "tools/stroke_file.h"
 
 namespace {
@@ -51,24 +56,31 @@ int main(int argc, char** argv) {
     std::vector<GestureId> registered(gestures::kMainWindowGestures.begin(),
                                       gestures::kMainWindowGestures.end());
     std::vector<std::string> paths;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--gestures") {
-            if (i + 1 >= argc) {
-                std::cerr << "gesture-eval: --gestures needs a list of identifiers\n";
-                return 2;
+    bool explain = false;
+    try {
+        cli::Arguments args(argc, argv);
+        while (!args.done()) {
+            const std::string_view arg = args.next();
+            if (arg == "--gestures") {
+                auto ids = parseGestureList(args.valueOf(arg));
+                if (!ids) {
+                    return 2;
+                }
+                registered = std::move(*ids);
+            } else if (arg == "--explain") {
+                explain = true;
+            } else if (arg.starts_with("--")) {
+                throw cli::UsageError("unknown option " + std::string(arg));
+            } else {
+                paths.emplace_back(arg);
             }
-            auto ids = parseGestureList(argv[++i]);
-            if (!ids) {
-                return 2;
-            }
-            registered = std::move(*ids);
-        } else {
-            paths.emplace_back(arg);
         }
-    }
-    if (paths.empty()) {
-        std::cerr << "usage: gesture-eval [--gestures ID,ID,...] FILE...\n";
+        if (paths.empty()) {
+            throw cli::UsageError("no stroke file given");
+        }
+    } catch (const cli::UsageError& e) {
+        std::cerr << "gesture-eval: " << e.what()
+                  << "\nusage: gesture-eval [--gestures ID,ID,...] [--explain] FILE...\n";
         return 2;
     }
 
@@ -95,9 +107,16 @@ int main(int argc, char** argv) {
         const auto stop = std::chrono::steady_clock::now();
         const double micros = std::chrono::duration<double, std::micro>(stop - start).count();
         times.push_back(micros);
-        std::printf("%.*s\t%.*s\t%.3f\n", static_cast<int>(nameOf(s.expected).size()),
+        std::printf("%.*s\t%.*s\t%.3f", static_cast<int>(nameOf(s.expected).size()),
                     nameOf(s.expected).data(), static_cast<int>(nameOf(got).size()),
                     nameOf(got).data(), micros);
+        if (explain) {
+            const gestures::RecogniserModel& model = gestures::trainedModel();
+            const std::string why = strokefile::describeJudgement(
+                gestures::judgeStroke(s.points, registered, model), model);
+            std::printf("\t%s", why.c_str());
+        }
+        std::printf("\n");
         correct += got == s.expected ? 1 : 0;
         if (s.expected) {
             ++positives;

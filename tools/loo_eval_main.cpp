@@ -25,11 +25,12 @@
 #include <string>
 #include <vector>
 
-#include "gestures/detail/stroke_analysis.h"
+#include "gestures/detail/stroke_judgement.h"
 #include "gestures/main_window_gestures.h"
 #include "gestures/stroke_recogniser.h"
 #include "tools/command_line.h"
 #include "tools/dev_data.h"
+#include "tools/judgement_text.h"
 #include "tools/recogniser_training.h"
 #include "tools/stroke_transforms.h"
 #include "tools/training_options.h"
@@ -185,33 +186,14 @@ std::string topConfusions(const Cell& cell, std::size_t count) {
     return out;
 }
 
-// Why a held-out stroke got a wrong answer: its stage, closure and the classifier's verdict.
+// Why a held-out stroke got a wrong answer, as gesture-eval --explain says it.
 void explainMiss(const std::string& group, const char* variant, const LabelledStroke& s,
                  const gestures::Stroke& copy, std::optional<GestureId> got,
                  const gestures::RecogniserModel& model) {
-    const gestures::StrokeAnalysis a = gestures::analyseStroke(copy, model);
-    std::printf("miss [%s %s] %s %s -> %s: kind %d straight %.3f spread %.3f bend %.3f",
-                group.c_str(), variant, s.person.c_str(), s.shape.c_str(), nameOf(got).c_str(),
-                static_cast<int>(a.kind), a.lineFeatures.straightness, a.lineFeatures.spread,
-                a.lineFeatures.bend);
-    if (a.closed) {
-        const gestures::ClosedInputs& c = *a.closed;
-        std::printf(" gap %.3f (limit %.3f) turns %.2f corners %.2f %.2f %.2f %.2f %.2f",
-                    c[gestures::kClosureGap], model.maxClosedGap, c[gestures::kTurns],
-                    c[gestures::kCorner1], c[gestures::kCorner2], c[gestures::kCorner3],
-                    c[gestures::kCorner4], c[gestures::kCorner5]);
-    }
-    if (a.kind == gestures::StrokeKind::Closed || a.kind == gestures::StrokeKind::Open) {
-        const bool closed = a.kind == gestures::StrokeKind::Closed;
-        const gestures::ShapeVerdict v =
-            closed ? model.closedShapes.classify(*a.closed) : model.openShapes.classify(a.open);
-        const int label =
-            closed ? model.closedShapes.labels[v.output] : model.openShapes.labels[v.output];
-        std::printf(" -> %s output %zu (%d) p %.2f outside %.3f (input %zu)",
-                    closed ? "closed" : "open", v.output, label, v.probability, v.outside,
-                    v.outsideInput);
-    }
-    std::printf("\n");
+    const std::string why = strokefile::describeJudgement(
+        gestures::judgeStroke(copy, gestures::kMainWindowGestures, model), model);
+    std::printf("miss [%s %s] %s %s -> %s: %s\n", group.c_str(), variant, s.person.c_str(),
+                s.shape.c_str(), nameOf(got).c_str(), why.c_str());
 }
 
 struct Options {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "gestures/vec2.h"
 
@@ -43,6 +44,11 @@ enum ClosedFeature : std::size_t {
     kClosedFeatureCount
 };
 using ClosedFeatures = std::array<double, kClosedFeatureCount>;
+// Their names, for people reading an explanation.
+inline constexpr std::array<std::string_view, kClosedFeatureCount> kClosedFeatureNames = {
+    "radius spread", "harmonic 3", "harmonic 4", "harmonic 5", "roundness", "closure gap", "turns",
+    "corner 1",      "corner 2",   "corner 3",   "corner 4",   "corner 5",  "elongation",
+};
 
 // Strokes whose ends stay further apart than this share of their length are never closed,
 // whatever their shape; below it the gap is judged after the outline's spread is equalised,

@@ -161,10 +161,27 @@ LineFeatures measureLine(std::span<const Vec2> points, const LineLimits* limits)
     return f;
 }
 
+LineMiss lineMiss(const LineFeatures& line, const LineLimits& limits) {
+    if (line.chord < limits.minChordPixels) {
+        return LineMiss::TooShort;
+    }
+    if (line.straightness < limits.minStraightness) {
+        return LineMiss::NotStraight;
+    }
+    if (line.spread > limits.maxSpread) {
+        return LineMiss::TooWide;
+    }
+    if (line.bend > limits.maxBend) {
+        return LineMiss::Bent;
+    }
+    if (line.endTurnDegrees > limits.maxEndTurnDegrees) {
+        return LineMiss::BothEndsTurn;
+    }
+    return LineMiss::None;
+}
+
 std::optional<GestureId> classifyLine(const LineFeatures& line, const LineLimits& limits) {
-    if (line.chord < limits.minChordPixels || line.straightness < limits.minStraightness ||
-        line.spread > limits.maxSpread || line.bend > limits.maxBend ||
-        line.endTurnDegrees > limits.maxEndTurnDegrees) {
+    if (lineMiss(line, limits) != LineMiss::None) {
         return std::nullopt;
     }
     const double a = line.angleDegrees;

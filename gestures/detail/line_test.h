@@ -50,6 +50,18 @@ struct LineLimits {
 [[nodiscard]] LineFeatures measureLine(std::span<const Vec2> points,
                                        const LineLimits* limits = nullptr);
 
+// Which limit a stroke fails as a line, the first in this order; None when it passes them all
+// (it may still be a diagonal, which no line gesture takes).
+enum class LineMiss {
+    None,
+    TooShort,      // chord under minChordPixels
+    NotStraight,   // straightness under minStraightness
+    TooWide,       // spread over maxSpread
+    Bent,          // bend over maxBend
+    BothEndsTurn,  // end turn over maxEndTurnDegrees
+};
+[[nodiscard]] LineMiss lineMiss(const LineFeatures& line, const LineLimits& limits);
+
 // The gesture the line goes to (sgiLeft, sgiRight, sgiUp or sgiDown), or nothing when the
 // stroke is not straight enough, too short, or diagonal.
 [[nodiscard]] std::optional<GestureId> classifyLine(const LineFeatures& line,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "gestures/vec2.h"
 
@@ -25,6 +26,18 @@ enum OpenFeature : std::size_t {
     kOpenFeatureCount
 };
 using OpenFeatures = std::array<double, kOpenFeatureCount>;
+// Their names, for people reading an explanation.
+inline constexpr std::array<std::string_view, kOpenFeatureCount> kOpenFeatureNames = {
+    "first leg x",
+    "first leg y",
+    "second leg x",
+    "second leg y",
+    "leg length ratio",
+    "first leg straightness",
+    "second leg straightness",
+    "turn position",
+    "half turns",
+};
 
 // `points` are evenly spaced along the stroke, `spacing` apart along its path, y downwards. The
 // stroke is split at its lowest point into two legs; the features are both legs' directions, the

@@ -62,25 +62,12 @@ struct ShapeNetwork {
 
     [[nodiscard]] ShapeVerdict classify(const std::array<double, Inputs>& inputs) const {
         ShapeVerdict verdict;
-        const std::size_t outputs = labels.size();
-        if (outputs == 0 || outputs > kMaxOutputs ||
-            outputWeights.size() != outputs * kHiddenUnits || outputBias.size() != outputs ||
-            lowest.size() != outputs || highest.size() != outputs) {
+        std::array<double, kMaxOutputs> score;
+        if (!scores(inputs, score)) {
             return verdict;
         }
-        std::array<double, Inputs> x;
-        for (std::size_t i = 0; i < Inputs; ++i) {
-            x[i] = (inputs[i] - inputMean[i]) * inputScale[i];
-        }
-        std::array<double, kHiddenUnits> h;
-        for (std::size_t j = 0; j < kHiddenUnits; ++j) {
-            h[j] = std::max(weighted<Inputs>(hiddenBias[j], hiddenWeights.data() + j * Inputs, x),
-                            0.0);
-        }
-        std::array<double, kMaxOutputs> score;
-        for (std::size_t k = 0; k < outputs; ++k) {
-            score[k] =
-                weighted<kHiddenUnits>(outputBias[k], outputWeights.data() + k * kHiddenUnits, h);
+        const std::size_t outputs = labels.size();
+        for (std::size_t k = 1; k < outputs; ++k) {
             if (score[k] > score[verdict.output]) {
                 verdict.output = k;
             }
@@ -108,6 +95,55 @@ struct ShapeNetwork {
         }
         verdict.probability = 1.0 / total;
         return verdict;
+    }
+
+    // Every output's probability, in output order (for explaining an answer; the recogniser
+    // needs only the winner's); empty when the network cannot be evaluated.
+    [[nodiscard]] std::vector<double> probabilities(
+        const std::array<double, Inputs>& inputs) const {
+        std::array<double, kMaxOutputs> score;
+        if (!scores(inputs, score)) {
+            return {};
+        }
+        const std::size_t outputs = labels.size();
+        const double top = *std::max_element(score.begin(), score.begin() + outputs);
+        std::vector<double> p(outputs);
+        double total = 0;
+        for (std::size_t k = 0; k < outputs; ++k) {
+            p[k] = std::exp(score[k] - top);
+            total += p[k];
+        }
+        for (double& v : p) {
+            v /= total;
+        }
+        return p;
+    }
+
+private:
+    // The outputs' scores before the softmax; false when the network has no outputs, more than
+    // it can evaluate, or parts of the wrong size.
+    bool scores(const std::array<double, Inputs>& inputs,
+                std::array<double, kMaxOutputs>& score) const {
+        const std::size_t outputs = labels.size();
+        if (outputs == 0 || outputs > kMaxOutputs ||
+            outputWeights.size() != outputs * kHiddenUnits || outputBias.size() != outputs ||
+            lowest.size() != outputs || highest.size() != outputs) {
+            return false;
+        }
+        std::array<double, Inputs> x;
+        for (std::size_t i = 0; i < Inputs; ++i) {
+            x[i] = (inputs[i] - inputMean[i]) * inputScale[i];
+        }
+        std::array<double, kHiddenUnits> h;
+        for (std::size_t j = 0; j < kHiddenUnits; ++j) {
+            h[j] = std::max(weighted<Inputs>(hiddenBias[j], hiddenWeights.data() + j * Inputs, x),
+                            0.0);
+        }
+        for (std::size_t k = 0; k < outputs; ++k) {
+            score[k] =
+                weighted<kHiddenUnits>(outputBias[k], outputWeights.data() + k * kHiddenUnits, h);
+        }
+        return true;
     }
 };
 

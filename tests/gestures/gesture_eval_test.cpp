@@ -137,10 +137,50 @@ INSTANTIATE_TEST_SUITE_P(
                                   "1: label 'none' has no points"}),
     [](const auto& row) { return row.param.name; });
 
+// With --explain each line gets a fourth field: the reading judged and the answer, or why
+// there is none.
+TEST_F(GestureEvalTest, explainsEachAnswerAndEachRefusal) {
+    struct Row {
+        std::string stroke;
+        std::string gestures;
+        std::vector<std::string> says;
+    };
+    const Row rows[] = {
+        {kRightLine, "", {"straight stroke", "answer sgiRight"}},
+        {kCircle, "", {"closed outline", "sgiCircle 1.00", "answer sgiCircle"}},
+        {kCircle,
+         "--gestures sgiSquare",
+         {"closed outline", "turned away: sgiCircle is not registered"}},
+        {"none 100,100 105,101 110,100", "", {"unusable", "turned away: nothing to judge"}},
+        // A zig-zag: no line, not closed, and no check.
+        {"none 100,100 140,160 180,100 220,160 260,100 300,160",
+         "",
+         {"open stroke (no line: ", "not closed",
+          "turned away: most like a shape that is no gesture"}},
+    };
+    for (const Row& row : rows) {
+        const fs::path a = write("a.strokes", row.stroke + "\n");
+        const EvalRun r = run("--explain " + row.gestures + " " + a.string());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::istringstream line(r.out);
+        std::string field;
+        std::vector<std::string> fields;
+        while (std::getline(line, field, '\t')) {
+            fields.push_back(field);
+        }
+        ASSERT_EQ(fields.size(), 4u) << r.out;
+        for (const std::string& words : row.says) {
+            EXPECT_NE(fields[3].find(words), std::string::npos) << row.stroke << "\n" << fields[3];
+        }
+    }
+}
+
 TEST_F(GestureEvalTest, refusesAnUnknownGestureIdentifierAndMissingArguments) {
     const fs::path a = write("a.strokes", std::string(kRightLine) + "\n");
     EXPECT_EQ(run("--gestures sgiRight,sgiNope " + a.string()).exitCode, 2);
     EXPECT_EQ(run("").exitCode, 2);
+    EXPECT_EQ(run("--gestures").exitCode, 2);
+    EXPECT_EQ(run("--explian " + a.string()).exitCode, 2);
     const EvalRun missing = run((dir / "missing.strokes").string());
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("missing.strokes: cannot open"), std::string::npos);

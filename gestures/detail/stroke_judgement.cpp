@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "gestures/detail/stroke_judgement.h"
+
+#include <algorithm>
+
+#include "gestures/stroke_recogniser.h"
+
+namespace gestures {
+namespace {
+
+bool isRegistered(std::span<const GestureId> registered, int id) {
+    return std::find(registered.begin(), registered.end(), id) != registered.end();
+}
+
+// The classifier's answer, when it is sure enough of it, the stroke lies no further outside
+// what its class was learnt from than that certainty allows, and it is registered.
+template <std::size_t Inputs>
+void judgeShape(const ShapeNetwork<Inputs>& network, const std::array<double, Inputs>& inputs,
+                std::span<const GestureId> registered, const RecogniserModel& model,
+                StrokeJudgement& j) {
+    j.verdict = network.classify(inputs);
+    const int label = network.labels.empty() ? kRejectLabel : network.labels[j.verdict.output];
+    if (label == kRejectLabel) {
+        j.refusal = Refusal::NoGestureShape;
+        return;
+    }
+    j.candidate = static_cast<GestureId>(label);
+    if (!(j.verdict.probability > model.minProbability)) {
+        j.refusal = Refusal::BelowMinProbability;
+    } else if (!withinAllowance(j.verdict, model)) {
+        j.refusal = Refusal::OutsideBox;
+    } else if (!isRegistered(registered, label)) {
+        j.refusal = Refusal::NotRegistered;
+    } else {
+        j.answer = j.candidate;
+    }
+}
+
+}  // namespace
+
+StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
+                            std::span<const GestureId> registered, const RecogniserModel& model) {
+    StrokeJudgement j;
+    j.analysis = analyseStroke(stroke, model);
+    switch (j.analysis.kind) {
+        case StrokeKind::Line:
+            j.candidate = j.analysis.line;
+            if (isRegistered(registered, *j.analysis.line)) {
+                j.answer = j.analysis.line;
+            } else {
+                j.refusal = Refusal::NotRegistered;
+            }
+            break;
+        case StrokeKind::Closed:
+            judgeShape(model.closedShapes, *j.analysis.closed, registered, model, j);
+            break;
+        case StrokeKind::Open:
+            judgeShape(model.openShapes, j.analysis.open, registered, model, j);
+            break;
+        case StrokeKind::Unusable:
+            j.refusal = Refusal::Unusable;
+            break;
+    }
+    return j;
+}
+
+std::optional<GestureId> recogniseStroke(std::span<const StrokePoint> stroke,
+                                         std::span<const GestureId> registered,
+                                         const RecogniserModel& model) {
+    if (registered.empty()) {
+        return std::nullopt;
+    }
+    return judgeStroke(stroke, registered, model).answer;
+}
+
+}  // namespace gestures

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "tools/judgement_text.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "gestures/catalogue.h"
+
+namespace strokefile {
+namespace {
+
+using gestures::Refusal;
+using gestures::StrokeKind;
+
+std::string fixed(double v, int decimals = 2) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+    return buffer;
+}
+
+std::string gestureName(int id) {
+    return std::string(gestures::standardIdentifier(id).value_or("?"));
+}
+
+template <typename Network, typename Inputs>
+std::string classes(const Network& net, const Inputs& inputs) {
+    const std::vector<double> p = net.probabilities(inputs);
+    std::string text;
+    double rejected = 0;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        if (net.labels[k] == gestures::kRejectLabel) {
+            rejected += p[k];
+        } else {
+            text += " " + gestureName(net.labels[k]) + " " + fixed(p[k]);
+        }
+    }
+    // The shapes that are no gesture together: which of them is which is the classifier's own
+    // business, and their outputs are not named in the model.
+    return text + " none " + fixed(rejected) + ";";
+}
+
+std::string lineRefusal(const gestures::LineFeatures& l, const gestures::LineLimits& limits) {
+    using gestures::LineMiss;
+    switch (gestures::lineMiss(l, limits)) {
+        case LineMiss::TooShort:
+            return "chord " + fixed(l.chord, 0) + " px, under " + fixed(limits.minChordPixels, 0);
+        case LineMiss::NotStraight:
+            return "straightness " + fixed(l.straightness) + ", under " +
+                   fixed(limits.minStraightness);
+        case LineMiss::TooWide:
+            return "spread " + fixed(l.spread) + ", over " + fixed(limits.maxSpread);
+        case LineMiss::Bent:
+            return "bend " + fixed(l.bend, 3) + ", over " + fixed(limits.maxBend, 3);
+        case LineMiss::BothEndsTurn:
+            return "both ends turn " + fixed(l.endTurnDegrees, 0) + " degrees, over " +
+                   fixed(limits.maxEndTurnDegrees, 0);
+        case LineMiss::None:
+            break;
+    }
+    return "diagonal at " + fixed(l.angleDegrees, 0) + " degrees";
+}
+
+std::string reading(const gestures::StrokeJudgement& j, const gestures::RecogniserModel& model) {
+    const gestures::StrokeAnalysis& a = j.analysis;
+    const gestures::LineFeatures& l = a.lineFeatures;
+    switch (a.kind) {
+        case StrokeKind::Unusable:
+            return "unusable (degenerate, non-finite, or shorter than " +
+                   fixed(model.minPathPixels, 0) + " pixels of path)";
+        case StrokeKind::Line:
+            return "straight stroke (straightness " + fixed(l.straightness) + ", angle " +
+                   fixed(l.angleDegrees, 0) + " degrees): " + gestureName(*a.line);
+        case StrokeKind::Closed:
+            return "closed outline (gap " + fixed((*a.closed)[gestures::kClosureGap]) + ", turns " +
+                   fixed((*a.closed)[gestures::kTurns]) +
+                   "):" + classes(model.closedShapes, *a.closed);
+        case StrokeKind::Open: {
+            const std::string gap =
+                a.closed ? fixed((*a.closed)[gestures::kClosureGap]) : std::string("over 0.5");
+            return "open stroke (no line: " + lineRefusal(l, model.line) + "; not closed: gap " +
+                   gap + ", limit " + fixed(model.maxClosedGap) +
+                   "):" + classes(model.openShapes, a.open);
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string closedInputName(std::size_t input) {
+    return input < gestures::kClosedFeatureNames.size()
+               ? std::string(gestures::kClosedFeatureNames[input])
+               : "input " + std::to_string(input);
+}
+
+std::string openInputName(std::size_t input) {
+    if (input < gestures::kOpenFeatureNames.size()) {
+        return std::string(gestures::kOpenFeatureNames[input]);
+    }
+    switch (input) {
+        case gestures::kEndGap:
+            return "end gap";
+        case gestures::kAspect:
+            return "aspect";
+        case gestures::kEndX:
+            return "end x";
+        case gestures::kEndY:
+            return "end y";
+        default:
+            break;
+    }
+    if (input >= gestures::kPointsBegin && input < gestures::kOpenInputCount) {
+        const std::size_t point = (input - gestures::kPointsBegin) / 2;
+        return "point " + std::to_string(point) +
+               ((input - gestures::kPointsBegin) % 2 ? " y" : " x");
+    }
+    return "input " + std::to_string(input);
+}
+
+std::string describeJudgement(const gestures::StrokeJudgement& j,
+                              const gestures::RecogniserModel& model) {
+    std::string text = reading(j, model) + " ";
+    const auto inputName = [&](std::size_t i) {
+        return j.analysis.kind == StrokeKind::Closed ? closedInputName(i) : openInputName(i);
+    };
+    switch (j.refusal) {
+        case Refusal::None:
+            return text + "answer " + gestureName(*j.answer);
+        case Refusal::Unusable:
+            return text + "turned away: nothing to judge";
+        case Refusal::NoGestureShape:
+            return text + "turned away: most like a shape that is no gesture (p " +
+                   fixed(j.verdict.probability) + ")";
+        case Refusal::BelowMinProbability:
+            return text + "turned away: " + gestureName(*j.candidate) + " at p " +
+                   fixed(j.verdict.probability) + ", below the minimum " +
+                   fixed(model.minProbability);
+        case Refusal::OutsideBox:
+            return text + "turned away: " + gestureName(*j.candidate) + " at p " +
+                   fixed(j.verdict.probability) + ", but " + inputName(j.verdict.outsideInput) +
+                   " lies " + fixed(j.verdict.outside, 3) +
+                   " box widths outside what that class was learnt from";
+        case Refusal::NotRegistered:
+            return text + "turned away: " + gestureName(*j.candidate) + " is not registered";
+    }
+    return text;
+}
+
+}  // namespace strokefile
