@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 namespace gestures {
 
@@ -53,6 +55,20 @@ inline double turnAngle(Vec2 u, Vec2 v) {
     angle = x < 0 ? kPi - angle : angle;
     // Adding zero turns -0 into +0, so that only a turn with y < 0 counts as clockwise.
     return std::copysign(angle, y + 0.0);
+}
+
+// The signed turning along a path, in radians: the sum of the turns at its inner points, in
+// order. `running`, when given, must hold as many values as `points`: each gets the turning up
+// to and including the turn at its point (zero at the ends' own points, which do not turn).
+inline double pathTurning(std::span<const Vec2> points, std::span<double> running = {}) {
+    double turning = 0;
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        turning += turnAngle(points[i - 1] - points[i - 2], points[i] - points[i - 1]);
+        if (!running.empty()) {
+            running[i - 1] = turning;
+        }
+    }
+    return turning;
 }
 
 }  // namespace gestures

@@ -27,10 +27,6 @@ namespace {
 
 using gestures::GestureId;
 
-std::string_view nameOf(std::optional<GestureId> id) {
-    return id ? gestures::standardIdentifier(*id).value_or("?") : "none";
-}
-
 // The identifiers of a comma-separated list; nothing when one is unknown.
 std::optional<std::vector<GestureId>> parseGestureList(std::string_view text) {
     std::vector<GestureId> ids;
@@ -107,9 +103,10 @@ int main(int argc, char** argv) {
         const auto stop = std::chrono::steady_clock::now();
         const double micros = std::chrono::duration<double, std::micro>(stop - start).count();
         times.push_back(micros);
-        std::printf("%.*s\t%.*s\t%.3f", static_cast<int>(nameOf(s.expected).size()),
-                    nameOf(s.expected).data(), static_cast<int>(nameOf(got).size()),
-                    nameOf(got).data(), micros);
+        std::printf("%.*s\t%.*s\t%.3f", static_cast<int>(strokefile::labelOf(s.expected).size()),
+                    strokefile::labelOf(s.expected).data(),
+                    static_cast<int>(strokefile::labelOf(got).size()),
+                    strokefile::labelOf(got).data(), micros);
         if (explain) {
             const gestures::RecogniserModel& model = gestures::trainedModel();
             const std::string why = strokefile::describeJudgement(

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gestures/catalogue.h"
+#include "tools/stroke_file.h"
 
 namespace strokefile {
 namespace {
@@ -19,7 +20,7 @@ std::string fixed(double v, int decimals = 2) {
 }
 
 std::string gestureName(int id) {
-    return std::string(gestures::standardIdentifier(id).value_or("?"));
+    return std::string(labelOf(static_cast<gestures::GestureId>(id)));
 }
 
 template <typename Network, typename Inputs>

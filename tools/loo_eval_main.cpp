@@ -41,7 +41,7 @@ using gestures::GestureId;
 using strokefile::LabelledStroke;
 
 std::string nameOf(std::optional<GestureId> id) {
-    return id ? std::string(gestures::standardIdentifier(*id).value_or("?")) : "none";
+    return std::string(strokefile::labelOf(id));
 }
 
 bool isClosed(std::optional<GestureId> id) {
@@ -94,7 +94,7 @@ std::vector<Variant> variants() {
          [](const LabelledStroke& s) {
              std::vector<Copy> out;
              if (isClosed(s.expected)) {
-                 for (const double f : {0.25, 0.5, 0.75}) {
+                 for (const double f : kStartShares) {
                      const gestures::Stroke shifted = startShiftedStroke(s.points, f);
                      out.push_back({shifted, s.expected});
                      out.push_back({reversedStroke(shifted), s.expected});
@@ -104,16 +104,19 @@ std::vector<Variant> variants() {
          }},
         {"rotated",
          [](const LabelledStroke& s) {
-             return std::vector<Copy>{{rotatedStroke(s.points, -15), s.expected},
-                                      {rotatedStroke(s.points, 15), s.expected}};
+             std::vector<Copy> out;
+             for (const double degrees : kTiltDegrees) {
+                 out.push_back({rotatedStroke(s.points, degrees), s.expected});
+             }
+             return out;
          }},
         {"squeezed",
          [](const LabelledStroke& s) {
              if (s.expected && !isClosed(s.expected)) {
                  return std::vector<Copy>{};
              }
-             return std::vector<Copy>{{scaledStroke(s.points, 0.5, 1), s.expected},
-                                      {scaledStroke(s.points, 1, 0.5), s.expected}};
+             return std::vector<Copy>{{scaledStroke(s.points, kSqueezes[0], 1), s.expected},
+                                      {scaledStroke(s.points, 1, kSqueezes[0]), s.expected}};
          }},
         // Some devices record a closed shape drawn two or three times round.
         {"laps",

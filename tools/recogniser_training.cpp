@@ -89,8 +89,8 @@ gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
         if (s.expected) {
             continue;
         }
-        for (const gestures::Stroke& copy :
-             {s.points, scaledStroke(s.points, 0.5, 1), scaledStroke(s.points, 1, 0.5)}) {
+        for (const gestures::Stroke& copy : {s.points, scaledStroke(s.points, kSqueezes[0], 1),
+                                             scaledStroke(s.points, 1, kSqueezes[0])}) {
             if (const auto f = measure(copy); f && gestures::classifyLine(*f, anyShape)) {
                 rejectSpread.push_back(f->spread);
                 rejectBend.push_back(f->bend);
@@ -122,13 +122,13 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
     const bool isCheck = s.expected == gestures::sgiCheck;
     std::vector<TrainingCopy> copies{{s.points, s.shape}};
     copies.push_back({reversedStroke(s.points), isCheck ? "reversed_check" : s.shape});
-    for (const double degrees : {-15.0, 15.0}) {
+    for (const double degrees : kTiltDegrees) {
         copies.push_back({rotatedStroke(s.points, degrees), s.shape});
     }
     if (isCheck) {
         return copies;
     }
-    for (const double f : {0.25, 0.5, 0.75}) {
+    for (const double f : kStartShares) {
         if (!startShifted) {
             break;
         }
@@ -136,7 +136,7 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
         copies.push_back({shifted, s.shape});
         copies.push_back({reversedStroke(shifted), s.shape});
     }
-    for (const double squeeze : {0.5, 0.75}) {
+    for (const double squeeze : kSqueezes) {
         copies.push_back({scaledStroke(s.points, squeeze, 1), s.shape});
         copies.push_back({scaledStroke(s.points, 1, squeeze), s.shape});
     }

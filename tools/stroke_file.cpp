@@ -184,4 +184,8 @@ StrokeFile readStrokeFile(const std::string& path) {
     return parseStrokeText(text.str(), path);
 }
 
+std::string_view labelOf(std::optional<gestures::GestureId> id) {
+    return id ? gestures::standardIdentifier(*id).value_or("?") : "none";
+}
+
 }  // namespace strokefile

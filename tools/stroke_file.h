@@ -50,4 +50,8 @@ struct StrokeFile {
 
 [[nodiscard]] StrokeFile readStrokeFile(const std::string& path);
 
+// The label the format gives a gesture: its identifier, or `none` for no gesture (and `?` for a
+// number that is no standard gesture).
+[[nodiscard]] std::string_view labelOf(std::optional<gestures::GestureId> id);
+
 }  // namespace strokefile

@@ -3,9 +3,18 @@
 // rotated, or squeezed. Used to train on and to test against.
 #pragma once
 
+#include <array>
+
 #include "gestures/stroke.h"
 
 namespace strokefile {
+
+// The other ways of drawing a stroke that training learns from and loo-eval scores: tilted
+// either way by these degrees, started these shares of the way round (closed shapes), and
+// squeezed to these shares of its width or height (loo-eval scores the strongest squeeze).
+inline constexpr std::array<double, 2> kTiltDegrees = {-15.0, 15.0};
+inline constexpr std::array<double, 3> kStartShares = {0.25, 0.5, 0.75};
+inline constexpr std::array<double, 2> kSqueezes = {0.5, 0.75};
 
 // The same path drawn from its end to its start (times keep increasing).
 [[nodiscard]] gestures::Stroke reversedStroke(const gestures::Stroke& stroke);

@@ -171,10 +171,9 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     // Turning all the way round the outline, the turns where its ends meet included, before any
     // whitening: one whole turn for a simple closed shape wherever it starts and whichever way
     // round it goes, none for a figure of eight, two for a loop drawn inside another.
-    double turning = 0;
+    double turning = pathTurning(loop);
     Vec2 centre = loop[0] + loop[1];
     for (std::size_t i = 2; i < loop.size(); ++i) {
-        turning += turnAngle(loop[i - 1] - loop[i - 2], loop[i] - loop[i - 1]);
         centre = centre + loop[i];
     }
     const std::size_t last = loop.size() - 1;

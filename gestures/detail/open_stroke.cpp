@@ -56,11 +56,7 @@ OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing) {
     f[kFirstLegStraightness] = straightness(points, 0, turn, spacing);
     f[kSecondLegStraightness] = straightness(points, turn, n - 1, spacing);
     f[kTurnPosition] = static_cast<double>(turn) / static_cast<double>(n - 1);
-    double turning = 0;
-    for (std::size_t i = 2; i < n; ++i) {
-        turning += turnAngle(points[i - 1] - points[i - 2], points[i] - points[i - 1]);
-    }
-    f[kHalfTurns] = turning / std::numbers::pi;
+    f[kHalfTurns] = pathTurning(points) / std::numbers::pi;
     return f;
 }
 

@@ -25,18 +25,14 @@ constexpr double kLapTurnSlack = 0.3;
 std::optional<double> firstLapLength(const ResampledStroke& resampled) {
     const std::span<const Vec2> points = resampled.points;
     std::array<double, kResampledPoints> turned{};
-    double turning = 0;
-    for (std::size_t i = 2; i < points.size(); ++i) {
-        turning += turnAngle(points[i - 1] - points[i - 2], points[i] - points[i - 1]);
-        turned[i - 1] = std::abs(turning) / kTurn;
-    }
+    const double turning = pathTurning(points, turned);
     if (std::abs(turning) / kTurn <= kLapsTurns) {
         return std::nullopt;
     }
     std::optional<std::size_t> best;
     double bestDistance = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        if (std::abs(turned[i - 1] - 1.0) > kLapTurnSlack) {
+        if (std::abs(std::abs(turned[i - 1]) / kTurn - 1.0) > kLapTurnSlack) {
             continue;
         }
         const double d = distance(points[i], points[0]);

@@ -29,7 +29,7 @@ using namespace testing_strokes;
 constexpr const auto& kMainWindow = gestures::kMainWindowGestures;
 
 std::string nameOf(std::optional<GestureId> id) {
-    return id ? std::string(gestures::standardIdentifier(*id).value_or("?")) : "none";
+    return std::string(strokefile::labelOf(id));
 }
 
 std::optional<GestureId> recognise(const Stroke& s) {
