@@ -7,7 +7,7 @@ namespace gestures {
 
 std::optional<GestureId> recogniseStroke(std::span<const StrokePoint> stroke,
                                          std::span<const GestureId> registered) {
-    return recogniseStroke(stroke, registered, trainedModel());
+    return recogniseStroke(stroke, registered, detail::trainedModel());
 }
 
 }  // namespace gestures

@@ -10,7 +10,9 @@
 
 namespace gestures {
 
+namespace detail {
 struct RecogniserModel;
+}
 
 // The registered gesture that the stroke matches, or nothing. Only numbers in `registered`
 // can be answered; the answer depends on nothing but the two arguments.
@@ -22,6 +24,6 @@ struct RecogniserModel;
 // circle just because only the circle is registered.
 [[nodiscard]] std::optional<GestureId> recogniseStroke(std::span<const StrokePoint> stroke,
                                                        std::span<const GestureId> registered,
-                                                       const RecogniserModel& model);
+                                                       const detail::RecogniserModel& model);
 
 }  // namespace gestures

@@ -108,9 +108,9 @@ int main(int argc, char** argv) {
                     static_cast<int>(strokefile::labelOf(got).size()),
                     strokefile::labelOf(got).data(), micros);
         if (explain) {
-            const gestures::RecogniserModel& model = gestures::trainedModel();
+            const gestures::detail::RecogniserModel& model = gestures::detail::trainedModel();
             const std::string why = strokefile::describeJudgement(
-                gestures::judgeStroke(s.points, registered, model), model);
+                gestures::detail::judgeStroke(s.points, registered, model), model);
             std::printf("\t%s", why.c_str());
         }
         std::printf("\n");

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         std::cerr << error << "\n";
         return 2;
     }
-    const gestures::RecogniserModel model =
+    const gestures::detail::RecogniserModel model =
         strokefile::trainModel(data->human, data->lines, o.training);
     std::vector<std::string> provenance{"Learnt from:"};
     for (const std::string& path : o.humanPaths) {

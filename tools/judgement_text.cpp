@@ -10,8 +10,8 @@
 namespace strokefile {
 namespace {
 
-using gestures::Refusal;
-using gestures::StrokeKind;
+using gestures::detail::Refusal;
+using gestures::detail::StrokeKind;
 
 std::string fixed(double v, int decimals = 2) {
     char buffer[32];
@@ -29,7 +29,7 @@ std::string classes(const Network& net, const Inputs& inputs) {
     std::string text;
     double rejected = 0;
     for (std::size_t k = 0; k < p.size(); ++k) {
-        if (net.labels[k] == gestures::kRejectLabel) {
+        if (net.labels[k] == gestures::detail::kRejectLabel) {
             rejected += p[k];
         } else {
             text += " " + gestureName(net.labels[k]) + " " + fixed(p[k]);
@@ -40,9 +40,10 @@ std::string classes(const Network& net, const Inputs& inputs) {
     return text + " none " + fixed(rejected) + ";";
 }
 
-std::string lineRefusal(const gestures::LineFeatures& l, const gestures::LineLimits& limits) {
-    using gestures::LineMiss;
-    switch (gestures::lineMiss(l, limits)) {
+std::string lineRefusal(const gestures::detail::LineFeatures& l,
+                        const gestures::detail::LineLimits& limits) {
+    using gestures::detail::LineMiss;
+    switch (gestures::detail::lineMiss(l, limits)) {
         case LineMiss::TooShort:
             return "chord " + fixed(l.chord, 0) + " px, under " + fixed(limits.minChordPixels, 0);
         case LineMiss::NotStraight:
@@ -61,9 +62,10 @@ std::string lineRefusal(const gestures::LineFeatures& l, const gestures::LineLim
     return "diagonal at " + fixed(l.angleDegrees, 0) + " degrees";
 }
 
-std::string reading(const gestures::StrokeJudgement& j, const gestures::RecogniserModel& model) {
-    const gestures::StrokeAnalysis& a = j.analysis;
-    const gestures::LineFeatures& l = a.lineFeatures;
+std::string reading(const gestures::detail::StrokeJudgement& j,
+                    const gestures::detail::RecogniserModel& model) {
+    const gestures::detail::StrokeAnalysis& a = j.analysis;
+    const gestures::detail::LineFeatures& l = a.lineFeatures;
     switch (a.kind) {
         case StrokeKind::Unusable:
             return "unusable (degenerate, non-finite, or shorter than " +
@@ -72,12 +74,12 @@ std::string reading(const gestures::StrokeJudgement& j, const gestures::Recognis
             return "straight stroke (straightness " + fixed(l.straightness) + ", angle " +
                    fixed(l.angleDegrees, 0) + " degrees): " + gestureName(*a.line);
         case StrokeKind::Closed:
-            return "closed outline (gap " + fixed((*a.closed)[gestures::kClosureGap]) + ", turns " +
-                   fixed((*a.closed)[gestures::kTurns]) +
+            return "closed outline (gap " + fixed((*a.closed)[gestures::detail::kClosureGap]) +
+                   ", turns " + fixed((*a.closed)[gestures::detail::kTurns]) +
                    "):" + classes(model.closedShapes, *a.closed);
         case StrokeKind::Open: {
-            const std::string gap =
-                a.closed ? fixed((*a.closed)[gestures::kClosureGap]) : std::string("over 0.5");
+            const std::string gap = a.closed ? fixed((*a.closed)[gestures::detail::kClosureGap])
+                                             : std::string("over 0.5");
             return "open stroke (no line: " + lineRefusal(l, model.line) + "; not closed: gap " +
                    gap + ", limit " + fixed(model.maxClosedGap) +
                    "):" + classes(model.openShapes, a.open);
@@ -89,37 +91,37 @@ std::string reading(const gestures::StrokeJudgement& j, const gestures::Recognis
 }  // namespace
 
 std::string closedInputName(std::size_t input) {
-    return input < gestures::kClosedFeatureNames.size()
-               ? std::string(gestures::kClosedFeatureNames[input])
+    return input < gestures::detail::kClosedFeatureNames.size()
+               ? std::string(gestures::detail::kClosedFeatureNames[input])
                : "input " + std::to_string(input);
 }
 
 std::string openInputName(std::size_t input) {
-    if (input < gestures::kOpenFeatureNames.size()) {
-        return std::string(gestures::kOpenFeatureNames[input]);
+    if (input < gestures::detail::kOpenFeatureNames.size()) {
+        return std::string(gestures::detail::kOpenFeatureNames[input]);
     }
     switch (input) {
-        case gestures::kEndGap:
+        case gestures::detail::kEndGap:
             return "end gap";
-        case gestures::kAspect:
+        case gestures::detail::kAspect:
             return "aspect";
-        case gestures::kEndX:
+        case gestures::detail::kEndX:
             return "end x";
-        case gestures::kEndY:
+        case gestures::detail::kEndY:
             return "end y";
         default:
             break;
     }
-    if (input >= gestures::kPointsBegin && input < gestures::kOpenInputCount) {
-        const std::size_t point = (input - gestures::kPointsBegin) / 2;
+    if (input >= gestures::detail::kPointsBegin && input < gestures::detail::kOpenInputCount) {
+        const std::size_t point = (input - gestures::detail::kPointsBegin) / 2;
         return "point " + std::to_string(point) +
-               ((input - gestures::kPointsBegin) % 2 ? " y" : " x");
+               ((input - gestures::detail::kPointsBegin) % 2 ? " y" : " x");
     }
     return "input " + std::to_string(input);
 }
 
-std::string describeJudgement(const gestures::StrokeJudgement& j,
-                              const gestures::RecogniserModel& model) {
+std::string describeJudgement(const gestures::detail::StrokeJudgement& j,
+                              const gestures::detail::RecogniserModel& model) {
     std::string text = reading(j, model) + " ";
     const auto inputName = [&](std::size_t i) {
         return j.analysis.kind == StrokeKind::Closed ? closedInputName(i) : openInputName(i);

@@ -12,8 +12,8 @@ namespace strokefile {
 
 // One line, without a line end: e.g. "closed outline (gap 0.04): sgiCircle 0.02 sgiSquare 0.01
 // sgiTriangle 0.91 none 0.06; answer sgiTriangle".
-[[nodiscard]] std::string describeJudgement(const gestures::StrokeJudgement& judgement,
-                                            const gestures::RecogniserModel& model);
+[[nodiscard]] std::string describeJudgement(const gestures::detail::StrokeJudgement& judgement,
+                                            const gestures::detail::RecogniserModel& model);
 
 // The name of a classifier input, as the explanation gives it.
 [[nodiscard]] std::string closedInputName(std::size_t input);

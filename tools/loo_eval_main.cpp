@@ -192,9 +192,9 @@ std::string topConfusions(const Cell& cell, std::size_t count) {
 // Why a held-out stroke got a wrong answer, as gesture-eval --explain says it.
 void explainMiss(const std::string& group, const char* variant, const LabelledStroke& s,
                  const gestures::Stroke& copy, std::optional<GestureId> got,
-                 const gestures::RecogniserModel& model) {
+                 const gestures::detail::RecogniserModel& model) {
     const std::string why = strokefile::describeJudgement(
-        gestures::judgeStroke(copy, gestures::kMainWindowGestures, model), model);
+        gestures::detail::judgeStroke(copy, gestures::kMainWindowGestures, model), model);
     std::printf("miss [%s %s] %s %s -> %s: %s\n", group.c_str(), variant, s.person.c_str(),
                 s.shape.c_str(), nameOf(got).c_str(), why.c_str());
 }
@@ -306,7 +306,7 @@ int main(int argc, char** argv) {
         }
         if (!options->only.empty() && group != options->only)
             continue;
-        const gestures::RecogniserModel model =
+        const gestures::detail::RecogniserModel model =
             strokefile::trainModel(trainHuman, trainLines, options->training);
         std::fprintf(stderr,
                      "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "

@@ -31,7 +31,7 @@ std::string list(const Array& values, std::size_t from = 0, std::size_t count = 
 
 // A label as the engine's own name for it, so a reader sees which output is which.
 std::string labelName(int label) {
-    if (label == gestures::kRejectLabel) {
+    if (label == gestures::detail::kRejectLabel) {
         return "kRejectLabel";
     }
     return std::string(gestures::standardIdentifier(label).value_or("?"));
@@ -56,7 +56,7 @@ void writeNetwork(std::ostream& out, const std::string& name, const Network& net
     for (const int label : net.labels) {
         labels.push_back(labelName(label));
     }
-    for (std::size_t j = 0; j < gestures::kHiddenUnits; ++j) {
+    for (std::size_t j = 0; j < gestures::detail::kHiddenUnits; ++j) {
         units.push_back("unit " + std::to_string(j));
     }
     const std::size_t inputs = net.inputMean.size();
@@ -69,7 +69,7 @@ void writeNetwork(std::ostream& out, const std::string& name, const Network& net
         << m << "inputScale = {" << list(net.inputScale) << "};\n";
     writeRows(out, m + "hiddenWeights", net.hiddenWeights, inputs, units);
     out << m << "hiddenBias = {" << list(net.hiddenBias) << "};\n";
-    writeRows(out, m + "outputWeights", net.outputWeights, gestures::kHiddenUnits, labels);
+    writeRows(out, m + "outputWeights", net.outputWeights, gestures::detail::kHiddenUnits, labels);
     out << m << "outputBias = {" << list(net.outputBias) << "};\n";
     for (std::size_t k = 0; k < net.lowest.size(); ++k) {
         out << m << "lowest.push_back({" << list(net.lowest[k]) << "});  // " << labels[k] << "\n"
@@ -79,7 +79,7 @@ void writeNetwork(std::ostream& out, const std::string& name, const Network& net
 
 }  // namespace
 
-void writeModelSource(std::ostream& out, const gestures::RecogniserModel& model,
+void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel& model,
                       const std::vector<std::string>& provenance) {
     out << "// SPDX-License-Identifier: MIT\n"
         << "// clang-format off\n"
@@ -88,7 +88,7 @@ void writeModelSource(std::ostream& out, const gestures::RecogniserModel& model,
         out << "// " << line << "\n";
     }
     out << "#include \"gestures/detail/recogniser_model.h\"\n\n"
-        << "namespace gestures {\nnamespace {\n\n"
+        << "namespace gestures::detail {\nnamespace {\n\n"
         << "RecogniserModel makeModel() {\n"
         << "    RecogniserModel m;\n"
         << "    m.line.minStraightness = " << number(model.line.minStraightness) << ";\n"
@@ -106,7 +106,7 @@ void writeModelSource(std::ostream& out, const gestures::RecogniserModel& model,
     out << "    return m;\n}\n\n}  // namespace\n\n"
         << "const RecogniserModel& trainedModel() {\n"
         << "    static const RecogniserModel model = makeModel();\n"
-        << "    return model;\n}\n\n}  // namespace gestures\n";
+        << "    return model;\n}\n\n}  // namespace gestures::detail\n";
 }
 
 }  // namespace strokefile

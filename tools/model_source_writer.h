@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Writes a learnt model as C++ source defining gestures::trainedModel(): one row per unit of
-// each network, labels by their gesture's name, and where the model came from.
+// Writes a learnt model as C++ source defining gestures::detail::trainedModel(): one row per unit
+// of each network, labels by their gesture's name, and where the model came from.
 #pragma once
 
 #include <ostream>
@@ -13,7 +13,7 @@ namespace strokefile {
 
 // `provenance` lines go into the header comment (the data and the settings the model was
 // learnt from).
-void writeModelSource(std::ostream& out, const gestures::RecogniserModel& model,
+void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel& model,
                       const std::vector<std::string>& provenance);
 
 }  // namespace strokefile

@@ -21,7 +21,7 @@ struct NetworkSample {
 };
 
 struct NetworkSettings {
-    std::size_t hidden = gestures::kHiddenUnits;
+    std::size_t hidden = gestures::detail::kHiddenUnits;
     std::size_t epochs = 24;
     std::size_t batch = 32;
     double learningRate = 2e-3;
@@ -52,16 +52,16 @@ struct TrainedNetwork {
     std::vector<std::vector<double>> highest;
 };
 
-// `labels` are the outputs' gestures (or gestures::kRejectLabel), in output order; every sample
-// has the same number of inputs.
+// `labels` are the outputs' gestures (or gestures::detail::kRejectLabel), in output order; every
+// sample has the same number of inputs.
 [[nodiscard]] TrainedNetwork trainNetwork(std::span<const NetworkSample> samples,
                                           std::vector<int> labels, const NetworkSettings& settings);
 
 // The trained network in the shape the recogniser evaluates; its sizes must match.
 template <std::size_t Inputs>
-[[nodiscard]] gestures::ShapeNetwork<Inputs> shapeNetwork(const TrainedNetwork& trained) {
-    gestures::ShapeNetwork<Inputs> net;
-    if (trained.inputMean.size() != Inputs || trained.hidden != gestures::kHiddenUnits) {
+[[nodiscard]] gestures::detail::ShapeNetwork<Inputs> shapeNetwork(const TrainedNetwork& trained) {
+    gestures::detail::ShapeNetwork<Inputs> net;
+    if (trained.inputMean.size() != Inputs || trained.hidden != gestures::detail::kHiddenUnits) {
         return net;  // no outputs: it answers nothing
     }
     net.labels = trained.labels;

@@ -15,8 +15,8 @@
 namespace strokefile {
 namespace {
 
-using gestures::RecogniserModel;
-using gestures::StrokeKind;
+using gestures::detail::RecogniserModel;
+using gestures::detail::StrokeKind;
 
 double quantile(std::vector<double> values, double q) {
     if (values.empty()) {
@@ -30,12 +30,12 @@ double quantile(std::vector<double> values, double q) {
     return values[below] * (1 - t) + values[above] * t;
 }
 
-std::optional<gestures::LineFeatures> measure(const gestures::Stroke& s) {
-    const auto resampled = gestures::resampleStroke(s);
+std::optional<gestures::detail::LineFeatures> measure(const gestures::Stroke& s) {
+    const auto resampled = gestures::detail::resampleStroke(s);
     if (!resampled) {
         return std::nullopt;
     }
-    return gestures::measureLine(resampled->points);
+    return gestures::detail::measureLine(resampled->points);
 }
 
 // A limit beyond nearly all straight strokes, but no further than halfway to the rejected
@@ -52,10 +52,10 @@ double capBelowRejects(double lineLimit, double margin, const std::vector<double
     return limit;
 }
 
-gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
-                                     std::span<const LabelledStroke> lines,
-                                     const TrainingSettings& settings) {
-    gestures::LineLimits limits;
+gestures::detail::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
+                                             std::span<const LabelledStroke> lines,
+                                             const TrainingSettings& settings) {
+    gestures::detail::LineLimits limits;
     std::vector<double> straightness;
     std::vector<double> spread;
     std::vector<double> bend;
@@ -78,7 +78,7 @@ gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
         quantile(straightness, 1 - settings.keptQuantile) - settings.straightnessMargin;
     // The rejected strokes that would pass as lines but for their spread or bend: braces and
     // brackets, drawn as they were and narrower.
-    gestures::LineLimits anyShape = limits;
+    gestures::detail::LineLimits anyShape = limits;
     anyShape.maxSpread = std::numeric_limits<double>::infinity();
     anyShape.maxBend = std::numeric_limits<double>::infinity();
     anyShape.maxEndTurnDegrees = std::numeric_limits<double>::infinity();
@@ -91,7 +91,7 @@ gestures::LineLimits learnLineLimits(std::span<const LabelledStroke> human,
         }
         for (const gestures::Stroke& copy : {s.points, scaledStroke(s.points, kSqueezes[0], 1),
                                              scaledStroke(s.points, 1, kSqueezes[0])}) {
-            if (const auto f = measure(copy); f && gestures::classifyLine(*f, anyShape)) {
+            if (const auto f = measure(copy); f && gestures::detail::classifyLine(*f, anyShape)) {
                 rejectSpread.push_back(f->spread);
                 rejectBend.push_back(f->bend);
                 rejectEndTurn.push_back(f->endTurnDegrees);
@@ -175,7 +175,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     // outline (where there is one) and the open inputs; the closure limit is learnt from the
     // closed gestures, and then decides which network each copy trains.
     struct Analysed {
-        gestures::StrokeAnalysis analysis;
+        gestures::detail::StrokeAnalysis analysis;
         std::string shape;
         std::optional<gestures::GestureId> gesture;
     };
@@ -184,8 +184,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     const auto isClosedGesture = [](std::optional<gestures::GestureId> id) {
         return id && id != gestures::sgiCheck;
     };
-    const auto gapOf = [](const gestures::StrokeAnalysis& a) {
-        return a.closed ? (*a.closed)[gestures::kClosureGap] : 1.0;
+    const auto gapOf = [](const gestures::detail::StrokeAnalysis& a) {
+        return a.closed ? (*a.closed)[gestures::detail::kClosureGap] : 1.0;
     };
     std::vector<double> closedGaps;
     for (const LabelledStroke& s : human) {
@@ -193,7 +193,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
             continue;
         }
         for (const TrainingCopy& copy : trainingCopies(s, false)) {
-            const gestures::StrokeAnalysis a = gestures::analyseStroke(copy.points, measuring);
+            const gestures::detail::StrokeAnalysis a =
+                gestures::detail::analyseStroke(copy.points, measuring);
             if (a.kind == StrokeKind::Open) {
                 closedGaps.push_back(gapOf(a));
             }
@@ -206,8 +207,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     // would only have seen the check's long leg as a diagonal stroke.
     for (const LabelledStroke& s : lines) {
         for (const double degrees : {30.0, 45.0, 60.0, 120.0, 135.0, 150.0}) {
-            gestures::StrokeAnalysis a =
-                gestures::analyseStroke(rotatedStroke(s.points, degrees), measuring);
+            gestures::detail::StrokeAnalysis a =
+                gestures::detail::analyseStroke(rotatedStroke(s.points, degrees), measuring);
             if (a.kind == StrokeKind::Open) {
                 analysed.push_back({std::move(a), "diagonal line", std::nullopt});
             }
@@ -216,11 +217,13 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     for (const LabelledStroke& s : human) {
         // Only a stroke that closes as drawn is drawn again from other start points: cutting an
         // open stroke (an arrow, an x) into a loop would make up shapes nobody draws.
-        const gestures::StrokeAnalysis asDrawn = gestures::analyseStroke(s.points, measuring);
+        const gestures::detail::StrokeAnalysis asDrawn =
+            gestures::detail::analyseStroke(s.points, measuring);
         const bool closes =
             asDrawn.kind == StrokeKind::Open && gapOf(asDrawn) <= model.maxClosedGap;
         for (TrainingCopy& copy : trainingCopies(s, closes)) {
-            gestures::StrokeAnalysis a = gestures::analyseStroke(copy.points, measuring);
+            gestures::detail::StrokeAnalysis a =
+                gestures::detail::analyseStroke(copy.points, measuring);
             if (a.kind != StrokeKind::Open) {
                 continue;
             }
@@ -241,12 +244,13 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     std::vector<NetworkSample> openSamples;
     for (const Analysed& c : analysed) {
         const bool closes =
-            c.analysis.closed && (*c.analysis.closed)[gestures::kClosureGap] <= model.maxClosedGap;
+            c.analysis.closed &&
+            (*c.analysis.closed)[gestures::detail::kClosureGap] <= model.maxClosedGap;
         if (closes) {
             const bool answered = c.gesture && c.gesture != gestures::sgiCheck;
             const std::size_t output =
                 answered ? closedOutputs.of(c.shape, *c.gesture)
-                         : closedOutputs.of("closed " + c.shape, gestures::kRejectLabel);
+                         : closedOutputs.of("closed " + c.shape, gestures::detail::kRejectLabel);
             closedSamples.push_back(
                 {{c.analysis.closed->begin(), c.analysis.closed->end()}, output});
         } else {
@@ -255,13 +259,13 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
             const bool answered = c.gesture == gestures::sgiCheck;
             const std::size_t output =
                 answered ? openOutputs.of(c.shape, *c.gesture)
-                         : openOutputs.of("open " + c.shape, gestures::kRejectLabel);
+                         : openOutputs.of("open " + c.shape, gestures::detail::kRejectLabel);
             openSamples.push_back({{c.analysis.open.begin(), c.analysis.open.end()}, output});
         }
     }
-    model.closedShapes = shapeNetwork<gestures::kClosedFeatureCount>(
+    model.closedShapes = shapeNetwork<gestures::detail::kClosedFeatureCount>(
         trainNetwork(closedSamples, closedOutputs.labels(), settings.network));
-    model.openShapes = shapeNetwork<gestures::kOpenInputCount>(
+    model.openShapes = shapeNetwork<gestures::detail::kOpenInputCount>(
         trainNetwork(openSamples, openOutputs.labels(), settings.network));
     return model;
 }

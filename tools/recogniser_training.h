@@ -24,15 +24,15 @@ struct TrainingSettings {
     // How far beyond the kept quantile of the closed shapes' closure gaps the limit is set.
     double gapMargin = 1.5;
     // Set by hand rather than learnt; the model carries them (RecogniserModel says why).
-    double minProbability = gestures::RecogniserModel{}.minProbability;
-    double boxTolerance = gestures::RecogniserModel{}.boxTolerance;
+    double minProbability = gestures::detail::RecogniserModel{}.minProbability;
+    double boxTolerance = gestures::detail::RecogniserModel{}.boxTolerance;
     NetworkSettings network;
 };
 
 // `human` are the training people's strokes, `lines` straight strokes labelled with their
 // direction.
-[[nodiscard]] gestures::RecogniserModel trainModel(std::span<const LabelledStroke> human,
-                                                   std::span<const LabelledStroke> lines,
-                                                   const TrainingSettings& settings = {});
+[[nodiscard]] gestures::detail::RecogniserModel trainModel(std::span<const LabelledStroke> human,
+                                                           std::span<const LabelledStroke> lines,
+                                                           const TrainingSettings& settings = {});
 
 }  // namespace strokefile

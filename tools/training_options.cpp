@@ -40,7 +40,7 @@ bool readTrainingOption(std::string_view option, cli::Arguments& args, TrainingS
         settings.lineSpreadMargin = m;
         settings.lineEndTurnMargin = m;
     } else if (option == "--no-points") {
-        net.ignoredFrom = gestures::kPointsBegin;
+        net.ignoredFrom = gestures::detail::kPointsBegin;
     } else {
         return false;
     }

@@ -8,14 +8,14 @@
 
 #include "gestures/detail/stroke_resampling.h"
 
-namespace gestures {
+namespace gestures::detail {
 namespace {
 
 // A closed outline may end after an overshoot: it runs from the start to the point, at least
-// the loop share further on, that comes closest back to it. Cutting a lead-in as well (a start
-// inside a circle) was tried and dropped: it turns strokes that cross themselves early, an x
-// or a delete mark, into triangles far more often than it rescues a circle.
-constexpr double kLeadInShare = 0.0;
+// the loop share further on, that comes closest back to it. It always starts at the stroke's
+// start: cutting a lead-in as well (a start inside a circle) was tried and dropped, since it
+// turns strokes that cross themselves early, an x or a delete mark, into triangles far more
+// often than it rescues a circle.
 constexpr double kShortestLoopShare = 0.6;
 
 // Beyond this ratio of the principal spreads an outline is a line drawn back on itself.
@@ -145,22 +145,18 @@ Closure findClosure(std::span<const Vec2> points, double spacing) {
         return closure;
     }
     const double last = static_cast<double>(n - 1);
-    const auto latestBegin = static_cast<std::size_t>(kLeadInShare * last);
     const auto shortestLoop = static_cast<std::size_t>(kShortestLoopShare * last);
     double best = -1;
-    for (std::size_t i = 0; i <= latestBegin; ++i) {
-        for (std::size_t j = i + shortestLoop; j < n; ++j) {
-            const Vec2 d = points[j] - points[i];
-            const double d2 = d.x * d.x + d.y * d.y;
-            if (best < 0 || d2 < best) {
-                best = d2;
-                closure.begin = i;
-                closure.end = j;
-            }
+    for (std::size_t j = shortestLoop; j < n; ++j) {
+        const Vec2 d = points[j] - points[0];
+        const double d2 = d.x * d.x + d.y * d.y;
+        if (best < 0 || d2 < best) {
+            best = d2;
+            closure.end = j;
         }
     }
-    const double path = static_cast<double>(closure.end - closure.begin) * spacing;
-    closure.gap = path > 0 ? distance(points[closure.begin], points[closure.end]) / path : 1;
+    const double path = static_cast<double>(closure.end) * spacing;
+    closure.gap = path > 0 ? distance(points[0], points[closure.end]) / path : 1;
     return closure;
 }
 
@@ -292,4 +288,4 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     return f;
 }
 
-}  // namespace gestures
+}  // namespace gestures::detail

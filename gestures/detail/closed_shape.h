@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Closed shapes: whether a stroke comes back to where it started, and features of its outline
-// that depend neither on where it started, nor which way round, nor on its size, aspect ratio
-// or rotation.
+// that depend neither on where it started, nor which way round, nor on its size or rotation
+// (its aspect ratio is one of them: a squeezed circle is still a circle to the other features,
+// and the elongation says how squeezed).
 #pragma once
 
 #include <array>
@@ -12,14 +13,12 @@
 
 #include "gestures/vec2.h"
 
-namespace gestures {
+namespace gestures::detail {
 
 struct Closure {
     // How far apart the outline's ends are, over the outline's length.
     double gap = 1;
-    // The outline runs from point `begin` to point `end`; a lead-in before it and an overshoot
-    // after it are left out.
-    std::size_t begin = 0;
+    // The outline runs from the first point to point `end`; an overshoot after it is left out.
     std::size_t end = 0;
 };
 
@@ -65,4 +64,4 @@ inline constexpr double kClosedCandidateGap = 0.5;
 // which way round it goes. Nothing when the outline is degenerate or too elongated.
 [[nodiscard]] std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop);
 
-}  // namespace gestures
+}  // namespace gestures::detail

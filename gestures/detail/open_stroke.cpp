@@ -7,7 +7,7 @@
 
 #include "gestures/detail/stroke_resampling.h"
 
-namespace gestures {
+namespace gestures::detail {
 namespace {
 
 // The turn is looked for away from the very ends so that each leg has some length.
@@ -60,4 +60,4 @@ OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing) {
     return f;
 }
 
-}  // namespace gestures
+}  // namespace gestures::detail

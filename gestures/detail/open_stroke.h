@@ -10,7 +10,7 @@
 
 #include "gestures/vec2.h"
 
-namespace gestures {
+namespace gestures::detail {
 
 // The features of an open stroke, by name.
 enum OpenFeature : std::size_t {
@@ -45,4 +45,4 @@ inline constexpr std::array<std::string_view, kOpenFeatureCount> kOpenFeatureNam
 // the total signed turning in half turns (a check turns once, a pigtail loops round).
 [[nodiscard]] OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing);
 
-}  // namespace gestures
+}  // namespace gestures::detail

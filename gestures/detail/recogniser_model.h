@@ -3,11 +3,11 @@
 // closure limit, and the classifiers of closed outlines and of open strokes.
 #pragma once
 
-#include "gestures/detail/line_test.h"
 #include "gestures/detail/shape_network.h"
+#include "gestures/detail/straight_stroke.h"
 #include "gestures/detail/stroke_inputs.h"
 
-namespace gestures {
+namespace gestures::detail {
 
 struct RecogniserModel {
     // Learnt from straight strokes, and from the rejected shapes that look most like them.
@@ -44,4 +44,4 @@ struct RecogniserModel {
 // The model learnt from all development strokes, shipped with the program.
 [[nodiscard]] const RecogniserModel& trainedModel();
 
-}  // namespace gestures
+}  // namespace gestures::detail

@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-namespace gestures {
+namespace gestures::detail {
 
 // The class of the strokes that must be rejected (a v, a star, a bracket, ...).
 inline constexpr int kRejectLabel = -1;
@@ -147,4 +147,4 @@ private:
     }
 };
 
-}  // namespace gestures
+}  // namespace gestures::detail

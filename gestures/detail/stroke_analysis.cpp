@@ -8,7 +8,7 @@
 #include "gestures/detail/closed_shape.h"
 #include "gestures/detail/stroke_resampling.h"
 
-namespace gestures {
+namespace gestures::detail {
 namespace {
 
 constexpr double kTurn = 2.0 * std::numbers::pi;
@@ -70,8 +70,7 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
     const std::span<const Vec2> points = resampled->points;
     const Closure closure = findClosure(points, resampled->spacing());
     if (closure.gap <= kClosedCandidateGap) {
-        a.closed =
-            closedShapeFeatures(points.subspan(closure.begin, closure.end - closure.begin + 1));
+        a.closed = closedShapeFeatures(points.first(closure.end + 1));
         if (a.closed && (*a.closed)[kClosureGap] <= model.maxClosedGap) {
             a.kind = StrokeKind::Closed;
             return a;
@@ -82,4 +81,4 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
     return a;
 }
 
-}  // namespace gestures
+}  // namespace gestures::detail

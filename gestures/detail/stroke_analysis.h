@@ -8,12 +8,12 @@
 #include <optional>
 #include <span>
 
-#include "gestures/detail/line_test.h"
 #include "gestures/detail/recogniser_model.h"
+#include "gestures/detail/straight_stroke.h"
 #include "gestures/detail/stroke_inputs.h"
 #include "gestures/stroke.h"
 
-namespace gestures {
+namespace gestures::detail {
 
 enum class StrokeKind {
     Unusable,  // degenerate, non-finite or too small
@@ -35,4 +35,4 @@ struct StrokeAnalysis {
 [[nodiscard]] StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke,
                                            const RecogniserModel& model);
 
-}  // namespace gestures
+}  // namespace gestures::detail

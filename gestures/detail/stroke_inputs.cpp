@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gestures {
+namespace gestures::detail {
 namespace {
 
 // Keeps a stroke of almost no width or height from an aspect that swamps the other inputs.
@@ -46,4 +46,4 @@ OpenInputs openInputs(std::span<const Vec2> points, double spacing) {
     return in;
 }
 
-}  // namespace gestures
+}  // namespace gestures::detail

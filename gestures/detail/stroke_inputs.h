@@ -13,7 +13,7 @@
 #include "gestures/detail/open_stroke.h"
 #include "gestures/detail/stroke_resampling.h"
 
-namespace gestures {
+namespace gestures::detail {
 
 using ClosedInputs = ClosedFeatures;
 
@@ -42,4 +42,4 @@ using OpenInputs = std::array<double, kOpenInputCount>;
 // `points` are evenly spaced along the stroke, `spacing` apart along its path.
 [[nodiscard]] OpenInputs openInputs(std::span<const Vec2> points, double spacing);
 
-}  // namespace gestures
+}  // namespace gestures::detail

@@ -5,7 +5,7 @@
 
 #include "gestures/stroke_recogniser.h"
 
-namespace gestures {
+namespace gestures::detail {
 namespace {
 
 bool isRegistered(std::span<const GestureId> registered, int id) {
@@ -64,13 +64,17 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
     return j;
 }
 
+}  // namespace gestures::detail
+
+namespace gestures {
+
 std::optional<GestureId> recogniseStroke(std::span<const StrokePoint> stroke,
                                          std::span<const GestureId> registered,
-                                         const RecogniserModel& model) {
+                                         const detail::RecogniserModel& model) {
     if (registered.empty()) {
         return std::nullopt;
     }
-    return judgeStroke(stroke, registered, model).answer;
+    return detail::judgeStroke(stroke, registered, model).answer;
 }
 
 }  // namespace gestures

@@ -11,7 +11,7 @@
 #include "gestures/detail/stroke_analysis.h"
 #include "gestures/stroke.h"
 
-namespace gestures {
+namespace gestures::detail {
 
 // Why a stroke got no answer.
 enum class Refusal {
@@ -38,4 +38,4 @@ struct StrokeJudgement {
                                           std::span<const GestureId> registered,
                                           const RecogniserModel& model);
 
-}  // namespace gestures
+}  // namespace gestures::detail

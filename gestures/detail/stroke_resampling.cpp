@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace gestures {
+namespace gestures::detail {
 namespace {
 
 // Pointer positions less than a pixel's diagonal apart are taken as one. A mouse moved slowly
@@ -206,4 +206,4 @@ void resampleLoop(std::span<const Vec2> path, std::span<const double> walked, st
     resampleByRunningLength(path.size() + 1, pointAt, walked.data(), out);
 }
 
-}  // namespace gestures
+}  // namespace gestures::detail

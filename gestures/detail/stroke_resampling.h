@@ -11,7 +11,7 @@
 #include "gestures/stroke.h"
 #include "gestures/vec2.h"
 
-namespace gestures {
+namespace gestures::detail {
 
 inline constexpr std::size_t kResampledPoints = 24;
 
@@ -43,4 +43,4 @@ struct ResampledStroke {
 // the first point, which must be positive. `out` must hold at least two points.
 void resampleLoop(std::span<const Vec2> path, std::span<const double> walked, std::span<Vec2> out);
 
-}  // namespace gestures
+}  // namespace gestures::detail

@@ -8,7 +8,7 @@
 // Settings: epochs 24 batch 32 hidden 16 rate 0.002 decay 1e-04 seed 1 box-quantile 0.001 box 0.25 box-tolerance 0.15 min-probability 0.5 kept-quantile 0.99 straightness-margin 0.03 margins 1.3/1.3/1.3 gap-margin 1.5
 #include "gestures/detail/recogniser_model.h"
 
-namespace gestures {
+namespace gestures::detail {
 namespace {
 
 RecogniserModel makeModel() {
@@ -170,4 +170,4 @@ const RecogniserModel& trainedModel() {
     return model;
 }
 
-}  // namespace gestures
+}  // namespace gestures::detail

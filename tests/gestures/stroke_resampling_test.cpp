@@ -10,7 +10,7 @@
 
 namespace {
 
-using gestures::resampleStroke;
+using gestures::detail::resampleStroke;
 
 TEST(ResampleStrokeTest, spacesPointsEvenlyAlongAnUnevenlySampledPath) {
     // An L: 300 pixels right in two uneven steps, then down in 2-pixel steps; a stroke of more
@@ -25,7 +25,7 @@ TEST(ResampleStrokeTest, spacesPointsEvenlyAlongAnUnevenlySampledPath) {
         const auto r = resampleStroke(s);
         ASSERT_TRUE(r);
         EXPECT_NEAR(r->pathLength, 300 + down, 1e-9);
-        const double step = (300 + down) / (gestures::kResampledPoints - 1);
+        const double step = (300 + down) / (gestures::detail::kResampledPoints - 1);
         EXPECT_EQ(r->points.front(), (gestures::Vec2{0, 0}));
         EXPECT_NEAR(r->points.back().x, 300, 1e-9);
         EXPECT_NEAR(r->points.back().y, down, 1e-9);
@@ -74,11 +74,11 @@ TEST(StrokePrefixTest, isAsLongAsAskedWhenResampled) {
         const double whole = resampleStroke(s)->pathLength;
         for (const double share : {0.1, 0.37, 0.5, 0.93}) {
             SCOPED_TRACE(share);
-            const auto prefix = resampleStroke(gestures::strokePrefix(s, share * whole));
+            const auto prefix = resampleStroke(gestures::detail::strokePrefix(s, share * whole));
             ASSERT_TRUE(prefix);
             EXPECT_NEAR(prefix->pathLength, share * whole, 1.5);
         }
-        EXPECT_EQ(gestures::strokePrefix(s, 2 * whole), s);
+        EXPECT_EQ(gestures::detail::strokePrefix(s, 2 * whole), s);
     }
 }
 
@@ -114,7 +114,7 @@ TEST(ResampleStrokeTest, keepsPrecisionNearTheLimitsOfInt) {
     const auto r = resampleStroke(s);
     ASSERT_TRUE(r);
     EXPECT_DOUBLE_EQ(r->pathLength, 600);
-    EXPECT_NEAR(r->points[1].x, 600.0 / (gestures::kResampledPoints - 1), 1e-9);
+    EXPECT_NEAR(r->points[1].x, 600.0 / (gestures::detail::kResampledPoints - 1), 1e-9);
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ std::vector<strokefile::NetworkSample> separableSet() {
     return samples;
 }
 
-gestures::ShapeNetwork<4> learnt(std::uint32_t seed) {
+gestures::detail::ShapeNetwork<4> learnt(std::uint32_t seed) {
     strokefile::NetworkSettings settings;
     settings.seed = seed;
     // The development data gives some 100,000 samples an epoch; this set needs more passes.
     settings.epochs = 300;
     return strokefile::shapeNetwork<4>(strokefile::trainNetwork(
-        separableSet(), {gestures::sgiCircle, gestures::kRejectLabel}, settings));
+        separableSet(), {gestures::sgiCircle, gestures::detail::kRejectLabel}, settings));
 }
 
 TEST(NetworkTraining, learnsASeparableSet) {
@@ -51,7 +51,7 @@ TEST(NetworkTraining, learnsASeparableSet) {
     const auto samples = separableSet();
     for (const auto& s : samples) {
         const std::array<double, 4> in{s.inputs[0], s.inputs[1], s.inputs[2], s.inputs[3]};
-        const gestures::ShapeVerdict v = net.classify(in);
+        const gestures::detail::ShapeVerdict v = net.classify(in);
         right += v.output == s.output && v.probability > 0.9 ? 1 : 0;
     }
     EXPECT_EQ(right, samples.size());

@@ -8,7 +8,7 @@
 #include "gestures/catalogue.h"
 #include "gestures/vec2.h"
 
-namespace gestures {
+namespace gestures::detail {
 
 struct LineFeatures {
     // Chord over path length of the stroke's body: the whole stroke but a hook at one of its
@@ -67,4 +67,4 @@ enum class LineMiss {
 [[nodiscard]] std::optional<GestureId> classifyLine(const LineFeatures& line,
                                                     const LineLimits& limits);
 
-}  // namespace gestures
+}  // namespace gestures::detail

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gestures/detail/line_test.h"
+#include "gestures/detail/straight_stroke.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <numbers>
 
-namespace gestures {
+namespace gestures::detail {
 namespace {
 
 // A pen landing or lifting often leaves a small hook at one end of a line that says nothing
@@ -201,4 +201,4 @@ std::optional<GestureId> classifyLine(const LineFeatures& line, const LineLimits
     return std::nullopt;
 }
 
-}  // namespace gestures
+}  // namespace gestures::detail
