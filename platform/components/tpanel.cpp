@@ -2,6 +2,7 @@
 #include "platform/components/tpanel.h"
 
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTabletEvent>
@@ -29,7 +30,8 @@ TPanel::TPanel(QWidget* parent, const TPanelSettings& settings)
       caption_(settings.caption),
       color_(settings.color),
       parentBackground_(settings.parentBackground),
-      touchInput_(*this) {
+      touchInput_(*this),
+      touchpadInput_(*this) {
     ApplyControlSettings(settings.control);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -78,6 +80,12 @@ bool TPanel::event(QEvent* event) {
         case QEvent::TouchCancel:
             touchEvent(static_cast<QTouchEvent*>(event));
             return true;
+        case QEvent::NativeGesture:
+            if (touchpadInput_.handle(*static_cast<QNativeGestureEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            return QFrame::event(event);
         default:
             return QFrame::event(event);
     }

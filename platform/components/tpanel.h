@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A raised panel with a centred caption, and the surface strokes are drawn on: the left mouse
 // button, a pen or one finger draws; a thin ink trail follows until the stroke ends, then the
-// stroke goes to the panel's gesture manager. Two or more fingers make interactive gestures.
+// stroke goes to the panel's gesture manager. Two or more fingers, on the screen or on a
+// touchpad, make interactive gestures.
 #pragma once
 
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include "platform/components/tpanelsettings.h"
 #include "platform/input/stroke_capture.h"
 #include "platform/input/touch_gesture_input.h"
+#include "platform/input/touchpad_gesture_input.h"
 
 class QTouchEvent;
 
@@ -61,5 +63,6 @@ private:
     bool parentBackground_ = true;
     StrokeCapture capture_;
     TouchGestureInput touchInput_;
+    TouchpadGestureInput touchpadInput_;
     int strokeFingerId_ = -1;
 };
