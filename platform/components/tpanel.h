@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QString>
 
 #include "platform/components/colors.h"
@@ -57,11 +58,17 @@ private:
     void restartIfReleaseWasLost(StrokeCapture::Source source);
     void cancelFingerStroke();
     void applyBackground();
+    void inkSegment(QPointF from, QPointF to);
+    void clearInk(QRectF trail);
 
     QString caption_;
     TColor color_ = clBtnFace;
     bool parentBackground_ = true;
     StrokeCapture capture_;
+    // The trail so far, drawn once segment by segment at the screen's pixel density, so a
+    // move costs the same however long the stroke has grown. Made at the first stroke (not at
+    // start-up) and kept for the next ones, cleared where the trail lay.
+    QImage ink_;
     TouchGestureInput touchInput_;
     TouchpadGestureInput touchpadInput_;
     int strokeFingerId_ = -1;
