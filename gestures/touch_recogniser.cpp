@@ -153,10 +153,10 @@ TouchFrameResult TouchRecogniser::update(double timeMs, std::span<const TouchPoi
                 if (!a->released && fingers.size() == 2) {
                     checkPressAndTap(*a, *b, result.events);
                 }
-                endPair(result.events);
+                pair.end(result.events);
             }
         } else {
-            endPair(result.events);  // cannot happen: pair fingers leave only after endPair
+            pair.end(result.events);  // cannot happen: pair fingers leave only after its end
         }
     }
 
@@ -178,7 +178,7 @@ TouchFrameResult TouchRecogniser::update(double timeMs, std::span<const TouchPoi
 std::vector<InteractiveGestureEvent> TouchRecogniser::cancel() {
     std::vector<InteractiveGestureEvent> out;
     if (pair.active()) {
-        endPair(out);
+        pair.end(out);
     }
     fingers.clear();
     kind = TouchSequenceKind::None;
@@ -193,10 +193,6 @@ void TouchRecogniser::startPair() {
     pairSecond = b.order;
     lastRawAngle = screenAngle(a.x, a.y, b.x, b.y);
     pair.start(Vec2{a.x / 2 + b.x / 2, a.y / 2 + b.y / 2}, std::hypot(b.x - a.x, b.y - a.y));
-}
-
-void TouchRecogniser::endPair(std::vector<InteractiveGestureEvent>& out) {
-    pair.end(out);
 }
 
 void TouchRecogniser::checkPressAndTap(const Finger& held, const Finger& tap,

@@ -142,7 +142,6 @@ private:
     static void moveTo(Finger& f, double x, double y);
     void lift(Finger& f, double t);
     void startPair();
-    void endPair(std::vector<InteractiveGestureEvent>& out);
     void checkPressAndTap(const Finger& held, const Finger& tap,
                           std::vector<InteractiveGestureEvent>& out) const;
     void checkTwoFingerTap(std::vector<InteractiveGestureEvent>& out) const;

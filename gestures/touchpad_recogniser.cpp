@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "gestures/touch_recogniser.h"
 
@@ -33,15 +34,17 @@ std::vector<InteractiveGestureEvent> TouchpadRecogniser::begin(Vec2 pointer) {
 std::vector<InteractiveGestureEvent> TouchpadRecogniser::step(Vec2 newCentre, double newScale,
                                                               double turn, Vec2 pointer) {
     std::vector<InteractiveGestureEvent> out;
-    if (!pair.active() || !usable(newCentre) || !std::isfinite(newScale) || !std::isfinite(turn) ||
-        !usable(pointer)) {
+    // A scale at or below 0 would be fingers on top of each other or crossed: they touch.
+    const double distance = kTouchpadPairDistance * std::max(newScale, 0.0);
+    // Fingers further apart than any screen, or turned by more than half a turn between two
+    // reports, are no reading of a hand: such steps go like those with NaN.
+    if (!pair.active() || !usable(newCentre) || !(distance <= kMaxCoordinate) ||
+        !(std::abs(turn) <= std::numbers::pi) || !usable(pointer)) {
         return out;
     }
     centre = newCentre;
     scale = newScale;
-    // A scale at or below 0 would be fingers on top of each other or crossed: they touch.
-    pair.track(centre, kTouchpadPairDistance * std::max(scale, 0.0), turn, pointer, enabledSet,
-               out);
+    pair.track(centre, distance, turn, pointer, enabledSet, out);
     return out;
 }
 

@@ -23,7 +23,9 @@ inline constexpr double kTouchpadPairDistance = 150;
 
 // One recogniser per control. Every step carries the pointer, in the control's client pixels:
 // the gesture's events are placed there (on a touchpad the fingers are not on the screen).
-// Steps that come without a begin are ignored; values that are not finite are ignored.
+// Steps that come without a begin are ignored, and so are steps with values that are not finite,
+// a scale that puts the fingers further apart than kMaxCoordinate, or a turn of more than half a
+// turn.
 class TouchpadRecogniser {
 public:
     explicit TouchpadRecogniser(InteractiveGestureSet enabled = InteractiveGestureSet::all())

@@ -209,7 +209,7 @@ TEST(TouchpadGestures, onlyEnabledGesturesAreRaised) {
     EXPECT_EQ(begun(events), std::set<GestureId>{igiRotate});
 }
 
-TEST(TouchpadGestures, valuesThatAreNotFiniteAreIgnored) {
+TEST(TouchpadGestures, valuesNoHandGivesAreIgnored) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double kInf = std::numeric_limits<double>::infinity();
     TouchpadRecogniser r;
@@ -217,6 +217,8 @@ TEST(TouchpadGestures, valuesThatAreNotFiniteAreIgnored) {
                              {Step::Zoom, kNaN},
                              {Step::Rotate, kInf},
                              {Step::Pan, 0, {kNaN, 3}},
+                             {Step::Zoom, 1e300},
+                             {Step::Rotate, 4},
                              {Step::Zoom, 0.3},
                              {Step::End}});
     EXPECT_EQ(begun(events), std::set<GestureId>{igiZoom});
