@@ -23,9 +23,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GESTURESCOPE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so the libraries the executable links cannot tell: the SVG icon engine
-# that draws the window icon.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# The window icon is drawn at build time, so nothing is loaded at run time beyond the linked
+# libraries. Qt's Wayland platform plugin lets the program run as a native Wayland client
+# (Debian 12's default session); without it the program runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 # Packing takes what the build made and builds nothing itself (otherwise it first builds every
 # test and benchmark), so the package test can run beside the other tests.

@@ -138,19 +138,25 @@ TouchFrameResult TouchRecogniser::update(double timeMs, std::span<const TouchPoi
         kind = TouchSequenceKind::MultiTouch;
     }
 
-    if (pairActive) {
+    if (pair.active()) {
         const Finger* a = findOrder(pairFirst);
         const Finger* b = findOrder(pairSecond);
         if (a != nullptr && b != nullptr) {
-            trackPair(*a, *b, result.events);
+            const Vec2 centre{a->x / 2 + b->x / 2, a->y / 2 + b->y / 2};
+            const double raw = screenAngle(a->x, a->y, b->x, b->y);
+            const double turn = wrap(raw - lastRawAngle);
+            lastRawAngle = raw;
+            pair.track(centre, std::hypot(b->x - a->x, b->y - a->y), turn, centre, enabledSet,
+                       result.events);
+            pairMovedInSequence = pairMovedInSequence || pair.moved();
             if (a->released || b->released) {
                 if (!a->released && fingers.size() == 2) {
                     checkPressAndTap(*a, *b, result.events);
                 }
-                endPair(result.events);
+                pair.end(result.events);
             }
         } else {
-            endPair(result.events);  // cannot happen: pair fingers leave only after endPair
+            pair.end(result.events);  // cannot happen: pair fingers leave only after its end
         }
     }
 
@@ -163,7 +169,7 @@ TouchFrameResult TouchRecogniser::update(double timeMs, std::span<const TouchPoi
         result.sequenceEnded = true;
         kind = TouchSequenceKind::None;
     }
-    if (!pairActive && fingers.size() >= 2) {
+    if (!pair.active() && fingers.size() >= 2) {
         startPair();
     }
     return result;
@@ -171,8 +177,8 @@ TouchFrameResult TouchRecogniser::update(double timeMs, std::span<const TouchPoi
 
 std::vector<InteractiveGestureEvent> TouchRecogniser::cancel() {
     std::vector<InteractiveGestureEvent> out;
-    if (pairActive) {
-        endPair(out);
+    if (pair.active()) {
+        pair.end(out);
     }
     fingers.clear();
     kind = TouchSequenceKind::None;
@@ -183,80 +189,15 @@ void TouchRecogniser::startPair() {
     // Fingers are kept in press order, so the first two are the two that landed first.
     const Finger& a = fingers[0];
     const Finger& b = fingers[1];
-    pairActive = true;
     pairFirst = a.order;
     pairSecond = b.order;
-    centre = baseCentre = Vec2{a.x / 2 + b.x / 2, a.y / 2 + b.y / 2};
-    distance = baseDistance = std::hypot(b.x - a.x, b.y - a.y);
     lastRawAngle = screenAngle(a.x, a.y, b.x, b.y);
-    turned = 0;
-    zoomOn = panOn = rotateOn = false;
-    pairMoved = false;
-}
-
-InteractiveGestureEvent TouchRecogniser::pairEvent(InteractiveGesture g, GestureFlags flags) const {
-    InteractiveGestureEvent e;
-    e.id = interactiveGestureId(g);
-    e.location = centre;
-    e.flags = flags;
-    if (g == InteractiveGesture::Rotate) {
-        e.angle = turned;
-    } else {
-        e.distance = distance;
-    }
-    return e;
-}
-
-void TouchRecogniser::trackPair(const Finger& a, const Finger& b,
-                                std::vector<InteractiveGestureEvent>& out) {
-    const Vec2 newCentre{a.x / 2 + b.x / 2, a.y / 2 + b.y / 2};
-    const double newDistance = std::hypot(b.x - a.x, b.y - a.y);
-    const double raw = screenAngle(a.x, a.y, b.x, b.y);
-    const bool changed = newCentre != centre || newDistance != distance || raw != lastRawAngle;
-    turned += wrap(raw - lastRawAngle);
-    lastRawAngle = raw;
-    centre = newCentre;
-    distance = newDistance;
-
-    auto step = [&](InteractiveGesture g, bool& on, bool passed) {
-        if (on) {
-            if (changed) {
-                out.push_back(pairEvent(g, 0));
-            }
-        } else if (passed) {
-            // Past a threshold the fingers are making a gesture, raised or not: no tap then,
-            // so that switching one gesture off never brings another in.
-            pairMoved = true;
-            pairMovedInSequence = true;
-            if (enabledSet.contains(g)) {
-                on = true;
-                out.push_back(pairEvent(g, kGestureBegin));
-            }
-        }
-    };
-    step(InteractiveGesture::Zoom, zoomOn, std::abs(distance - baseDistance) >= kZoomStartDistance);
-    step(InteractiveGesture::Pan, panOn,
-         std::hypot(centre.x - baseCentre.x, centre.y - baseCentre.y) >= kPanStartDistance);
-    step(InteractiveGesture::Rotate, rotateOn, std::abs(turned) * distance / 2 >= kRotateStartArc);
-}
-
-void TouchRecogniser::endPair(std::vector<InteractiveGestureEvent>& out) {
-    if (zoomOn) {
-        out.push_back(pairEvent(InteractiveGesture::Zoom, kGestureEnd));
-    }
-    if (panOn) {
-        out.push_back(pairEvent(InteractiveGesture::Pan, kGestureEnd));
-    }
-    if (rotateOn) {
-        out.push_back(pairEvent(InteractiveGesture::Rotate, kGestureEnd));
-    }
-    zoomOn = panOn = rotateOn = false;
-    pairActive = false;
+    pair.start(Vec2{a.x / 2 + b.x / 2, a.y / 2 + b.y / 2}, std::hypot(b.x - a.x, b.y - a.y));
 }
 
 void TouchRecogniser::checkPressAndTap(const Finger& held, const Finger& tap,
                                        std::vector<InteractiveGestureEvent>& out) const {
-    if (!enabledSet.contains(InteractiveGesture::PressAndTap) || pairMoved || held.moved ||
+    if (!enabledSet.contains(InteractiveGesture::PressAndTap) || pair.moved() || held.moved ||
         tap.moved || tap.pressTime - held.pressTime < kTogetherWindow ||
         tap.releaseTime - tap.pressTime > kTapMaxDuration) {
         return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gestures/interactive_gesture.h"
+#include "gestures/pair_gestures.h"
 #include "gestures/touch_point.h"
 
 namespace gestures {
@@ -70,11 +71,11 @@ inline constexpr std::size_t kMaxFingers = 20;
 //   when the platform cancels the touches, raise the events of cancel().
 // The recogniser keeps no clock: it sees time only through the frames.
 //
-// Zoom, pan and rotate come from the first two fingers down (the "pair"). Each begins on its
-// own once its threshold is passed, so a pinch that turns raises zoom and rotate, each with one
-// kGestureBegin and one kGestureEnd. They send an update in every frame in which the pair moved,
-// and end in the frame where either finger of the pair lifts (or is cancelled). If two fingers
-// are still down then, they form a new pair, measured from where they are.
+// Zoom, pan and rotate come from the first two fingers down (the "pair", see PairGestures). Each
+// begins on its own once its threshold is passed, so a pinch that turns raises zoom and rotate,
+// each with one kGestureBegin and one kGestureEnd. They send an update in every frame in which the
+// pair moved, and end in the frame where either finger of the pair lifts (or is cancelled). If two
+// fingers are still down then, they form a new pair, measured from where they are.
 //
 // Two-finger tap: a sequence of exactly two fingers that land together, lift together, neither
 // moving, all within kTapMaxDuration.
@@ -141,12 +142,9 @@ private:
     static void moveTo(Finger& f, double x, double y);
     void lift(Finger& f, double t);
     void startPair();
-    void trackPair(const Finger& a, const Finger& b, std::vector<InteractiveGestureEvent>& out);
-    void endPair(std::vector<InteractiveGestureEvent>& out);
     void checkPressAndTap(const Finger& held, const Finger& tap,
                           std::vector<InteractiveGestureEvent>& out) const;
     void checkTwoFingerTap(std::vector<InteractiveGestureEvent>& out) const;
-    [[nodiscard]] InteractiveGestureEvent pairEvent(InteractiveGesture g, GestureFlags flags) const;
 
     InteractiveGestureSet enabledSet;
     std::vector<Finger> fingers;  // down, or lifted in the frame being processed
@@ -160,19 +158,10 @@ private:
     TapRecord firstTwo[2];
 
     // The pair and its gestures.
-    bool pairActive = false;
+    PairGestures pair;
     std::uint64_t pairFirst = 0;
     std::uint64_t pairSecond = 0;
-    Vec2 baseCentre{};
-    double baseDistance = 0;
     double lastRawAngle = 0;
-    Vec2 centre{};
-    double distance = 0;
-    double turned = 0;  // radians since the pair formed, counter-clockwise on screen
-    bool zoomOn = false;
-    bool panOn = false;
-    bool rotateOn = false;
-    bool pairMoved = false;  // the pair passed a zoom, pan or rotate threshold
 };
 
 }  // namespace gestures

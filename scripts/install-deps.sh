@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkgconf
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    libqt6svg6
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev
+    libqt6svg6 qt6-wayland qt6-wayland-dev qt6-declarative-dev libqt6opengl6-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     dpkg-dev desktop-file-utils appstream

@@ -2,8 +2,8 @@
 #include "platform/components/tpanel.h"
 
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTabletEvent>
 #include <QTouchEvent>
 
@@ -29,7 +29,8 @@ TPanel::TPanel(QWidget* parent, const TPanelSettings& settings)
       caption_(settings.caption),
       color_(settings.color),
       parentBackground_(settings.parentBackground),
-      touchInput_(*this) {
+      touchInput_(*this),
+      touchpadInput_(*this) {
     ApplyControlSettings(settings.control);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -78,6 +79,12 @@ bool TPanel::event(QEvent* event) {
         case QEvent::TouchCancel:
             touchEvent(static_cast<QTouchEvent*>(event));
             return true;
+        case QEvent::NativeGesture:
+            if (touchpadInput_.handle(*static_cast<QNativeGestureEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            return QFrame::event(event);
         default:
             return QFrame::event(event);
     }
@@ -182,19 +189,55 @@ void TPanel::beginStroke(StrokeCapture::Source source, QPointF position, std::ui
 }
 
 void TPanel::extendStroke(QPointF position, std::uint64_t timestamp) {
-    const QRectF segment = capture_.extend(position, timestamp);
-    if (!segment.isNull()) {
-        update(segment.adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth).toAlignedRect());
+    const gestures::Stroke& points = capture_.points();
+    const QPointF from = points.empty() ? position : QPointF(points.back().x, points.back().y);
+    if (!capture_.extend(position, timestamp).isNull()) {
+        inkSegment(from, position);
     }
+}
+
+// Draws the new segment into the ink image and repaints only the rectangle it covers.
+void TPanel::inkSegment(QPointF from, QPointF to) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (ink_.size() != pixels || ink_.devicePixelRatio() != ratio) {
+        // First stroke, or the panel changed size or screen: a fresh image holding the trail
+        // drawn so far.
+        ink_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        ink_.setDevicePixelRatio(ratio);
+        ink_.fill(Qt::transparent);
+        const gestures::Stroke& points = capture_.points();
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            inkSegment({points[i - 1].x, points[i - 1].y}, {points[i].x, points[i].y});
+        }
+    }
+    QPainter painter(&ink_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kInkColor, kInkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(from, to);
+    update(QRectF(from, to)
+               .normalized()
+               .adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth)
+               .toAlignedRect());
+}
+
+// Takes the trail out of the ink image and repaints where it lay.
+void TPanel::clearInk(QRectF trail) {
+    const QRect area = trail.adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth).toAlignedRect();
+    if (!ink_.isNull()) {
+        QPainter painter(&ink_);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(area, Qt::transparent);
+    }
+    update(area);
 }
 
 void TPanel::endStroke() {
     // The trail goes and the stroke is handed over before any handler runs, so a handler that
     // throws leaves the panel ready for the next stroke.
-    const QRect trail =
-        capture_.bounds().adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth).toAlignedRect();
+    const QRectF trail = capture_.bounds();
     const gestures::Stroke stroke = capture_.finish();
-    update(trail);
+    clearInk(trail);
     if (TGestureManager* manager = Touch.GestureManager()) {
         manager->StrokeEnded(*this, stroke);
     }
@@ -204,10 +247,9 @@ void TPanel::cancelStroke() {
     if (!capture_.active()) {
         return;
     }
-    const QRect trail =
-        capture_.bounds().adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth).toAlignedRect();
+    const QRectF trail = capture_.bounds();
     capture_.cancel();
-    update(trail);
+    clearInk(trail);
 }
 
 // The button (or pen tip) cannot go down twice: a press during its own stroke means the
@@ -232,35 +274,11 @@ void TPanel::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
 
-    const gestures::Stroke& points = capture_.points();
-    if (points.size() < 2) {
-        return;
+    if (capture_.active() && !ink_.isNull()) {
+        // Only the exposed part of the trail: a move exposes its new segment alone.
+        const QRect exposed = event->rect();
+        painter.drawImage(exposed, ink_,
+                          QRectF(QPointF(exposed.topLeft()) * ink_.devicePixelRatio(),
+                                 QSizeF(exposed.size()) * ink_.devicePixelRatio()));
     }
-    // Every move repaints only the new segment's rectangle; building the path from just the
-    // segments that reach the exposed area keeps each repaint cheap however long the stroke
-    // grows, where stroking the whole trail would make a slow drawing quadratic.
-    const QRectF exposed = QRectF(event->rect());
-    QPainterPath trail;
-    bool connected = false;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const QPointF from(points[i - 1].x, points[i - 1].y);
-        const QPointF to(points[i].x, points[i].y);
-        const QRectF reach =
-            QRectF(from, to).normalized().adjusted(-kInkWidth, -kInkWidth, kInkWidth, kInkWidth);
-        if (!exposed.intersects(reach)) {
-            connected = false;
-            continue;
-        }
-        if (!connected) {
-            trail.moveTo(from);
-            connected = true;
-        }
-        trail.lineTo(to);
-    }
-    if (trail.isEmpty()) {
-        return;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kInkColor, kInkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(trail);
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A raised panel with a centred caption, and the surface strokes are drawn on: the left mouse
 // button, a pen or one finger draws; a thin ink trail follows until the stroke ends, then the
-// stroke goes to the panel's gesture manager. Two or more fingers make interactive gestures.
+// stroke goes to the panel's gesture manager. Two or more fingers, on the screen or on a
+// touchpad, make interactive gestures.
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QString>
 
 #include "platform/components/colors.h"
@@ -12,6 +14,7 @@
 #include "platform/components/tpanelsettings.h"
 #include "platform/input/stroke_capture.h"
 #include "platform/input/touch_gesture_input.h"
+#include "platform/input/touchpad_gesture_input.h"
 
 class QTouchEvent;
 
@@ -55,11 +58,18 @@ private:
     void restartIfReleaseWasLost(StrokeCapture::Source source);
     void cancelFingerStroke();
     void applyBackground();
+    void inkSegment(QPointF from, QPointF to);
+    void clearInk(QRectF trail);
 
     QString caption_;
     TColor color_ = clBtnFace;
     bool parentBackground_ = true;
     StrokeCapture capture_;
+    // The trail so far, drawn once segment by segment at the screen's pixel density, so a
+    // move costs the same however long the stroke has grown. Made at the first stroke (not at
+    // start-up) and kept for the next ones, cleared where the trail lay.
+    QImage ink_;
     TouchGestureInput touchInput_;
+    TouchpadGestureInput touchpadInput_;
     int strokeFingerId_ = -1;
 };

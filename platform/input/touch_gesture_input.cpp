@@ -4,7 +4,7 @@
 #include <QTouchEvent>
 
 #include "platform/components/tcontrol.h"
-#include "platform/input/interactive_event_info.h"
+#include "platform/input/raise_interactive_gestures.h"
 
 namespace {
 
@@ -24,25 +24,6 @@ bool toTouchState(QEventPoint::State state, gestures::TouchState& out) {
             return true;
         default:
             return false;
-    }
-}
-
-// Offers the gesture to the control and, while it stays unhandled and the control lets it
-// through, to the controls it sits on.
-void offer(TControl& control, TGestureEventInfo info) {
-    for (TControl* target = &control; target != nullptr;) {
-        if (target->DoGesture(info)) {
-            return;
-        }
-        if (!target->Touch.InteractiveGestureOptions().testFlag(igoParentPassthrough)) {
-            return;
-        }
-        TControl* parent = target->ParentControl();
-        if (parent != nullptr) {
-            info.Location.X += target->Widget().x();
-            info.Location.Y += target->Widget().y();
-        }
-        target = parent;
     }
 }
 
@@ -67,7 +48,5 @@ std::vector<gestures::InteractiveGestureEvent> TouchGestureInput::cancel() {
 }
 
 void TouchGestureInput::raise(std::span<const gestures::InteractiveGestureEvent> events) {
-    for (const gestures::InteractiveGestureEvent& event : events) {
-        offer(control_, toGestureEventInfo(event));
-    }
+    raiseInteractiveGestures(control_, events);
 }

@@ -23,9 +23,7 @@ public:
     // The platform took the touches away: the events that end every gesture under way.
     [[nodiscard]] std::vector<gestures::InteractiveGestureEvent> cancel();
 
-    // Raises the control's OnGesture for each event, in order. A gesture the handler leaves
-    // unhandled goes on to the parent control while the control's InteractiveGestureOptions
-    // hold igoParentPassthrough, with Location in the parent's client coordinates.
+    // Raises the control's OnGesture for each event, in order (raiseInteractiveGestures).
     void raise(std::span<const gestures::InteractiveGestureEvent> events);
 
 private:

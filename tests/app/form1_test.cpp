@@ -336,10 +336,11 @@ void Form1Test::tabInLogMovesFocusAndInsertsNothing() {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    // Exposed, not active: without a window manager no window is ever activated. The window's
+    // own focus is what its keys go to either way.
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
     Form1->Memo1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->Memo1);
+    QTRY_COMPARE(Form1->focusWidget(), Form1->Memo1);
 
     // Keys go to the window, which hands them to the control that has the focus.
     QTest::keyClick(window(), 'a');
@@ -349,7 +350,7 @@ void Form1Test::tabInLogMovesFocusAndInsertsNothing() {
 
     QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("abc"));
     // The log is the only control that takes the focus, so moving on comes back to it.
-    QCOMPARE(QApplication::focusWidget(), Form1->Memo1);
+    QCOMPARE(Form1->focusWidget(), Form1->Memo1);
 }
 
 void Form1Test::systemColoursFollowThePaletteUnlessAGestureSetOne() {

@@ -147,11 +147,7 @@ void IdleTest::idleWindowReceivesNothing() {
             QTRY_VERIFY(Form1->Panel1->CurrentStroke().size() > 10);
             break;
         case Before::FingerStroke:
-            QTest::touchEvent(window(), touchScreen_).press(0, circle.front(), window());
-            for (qsizetype i = 1; i < circle.size(); ++i) {
-                QTest::touchEvent(window(), touchScreen_).move(0, circle[i], window());
-            }
-            QTest::touchEvent(window(), touchScreen_).release(0, circle.back(), window());
+            strokes::fingerDrag(window(), touchScreen_, circle);
             QTRY_COMPARE(Form1->Memo1->Lines->Count(), 3);
             break;
         case Before::TwoFingerTap:

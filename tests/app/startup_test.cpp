@@ -132,13 +132,19 @@ void StartUpTest::closingMainWindowEndsRunWithZero() {
 
 void StartUpTest::mainWindowShowsTheProgramIcon() {
     QImage icon;
+    QList<QSize> sizes;
     bool closed = false;
-    QCOMPARE(
-        startUpAndClose(
-            [&] { icon = Form1->windowHandle()->icon().pixmap(QSize(64, 64)).toImage(); }, closed),
-        0);
+    QCOMPARE(startUpAndClose(
+                 [&] {
+                     icon = Form1->windowHandle()->icon().pixmap(QSize(64, 64)).toImage();
+                     sizes = Form1->windowHandle()->icon().availableSizes();
+                 },
+                 closed),
+             0);
 
-    // An icon Qt cannot draw (no SVG plugin, no resource, none set) comes out empty.
+    // Drawn for each size a window manager asks for, not scaled down from one large image.
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    // An icon Qt cannot draw (no resource, none set) comes out empty.
     QCOMPARE(icon.size(), QSize(64, 64));
     QCOMPARE(icon.pixelColor(19, 48), QColor(0xC0, 0xC0, 0xC0));  // the grey panel
     QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);                   // outside a rounded corner

@@ -278,6 +278,57 @@ def tear_down(app, xvfb, runtime):
     shutil.rmtree(runtime, ignore_errors=True)
 
 
+class Session:
+    """The program running in its own X server: the environment it runs in, the X display, the
+    process and its main window with the window's top-left corner on the screen."""
+
+    def __init__(self, env, display, app, window, left, top):
+        self.env = env
+        self.display = display
+        self.app = app
+        self.window = window
+        self.left = left
+        self.top = top
+
+
+def run_program(label, program, tools, play, screen="1280x800x24", env=None, size=WINDOW):
+    """The main of every end-to-end script. Checks that the tools are there, starts an X server
+    with a private runtime folder and the program in it (`env` added to its environment, a name
+    set to None taken out), waits for its main window of `size`, hands the Session to `play`,
+    then closes the window as a window manager does and expects exit code 0. `play` raises
+    Failure for whatever is wrong. Returns the script's exit code; a failure is reported on
+    standard error after `label`."""
+    if not tools_present(tools, label):
+        return 1
+    try:
+        xvfb, display = start_xserver(screen)
+    except Failure as failure:
+        print(f"{label}: FAILED: {failure}", file=sys.stderr)
+        return 1
+    runtime = tempfile.mkdtemp(prefix="gesturescope-e2e-")
+    os.chmod(runtime, 0o700)
+    full_env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+    for name, value in (env or {}).items():
+        if value is None:
+            full_env.pop(name, None)
+        else:
+            full_env[name] = value
+    app = None
+    try:
+        app = subprocess.Popen([program], env=full_env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True)
+        window, left, top = find_main_window(full_env, app, size=size)
+        play(Session(full_env, display, app, window, left, top))
+        close_and_expect_exit(display, window, app)
+        print(f"{label}: closed by WM_DELETE_WINDOW, exit code 0")
+        return 0
+    except Failure as failure:
+        print(f"{label}: FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        tear_down(app, xvfb, runtime)
+
+
 def read_log(env, x, y):
     """The log's lines as a user gets them: click into it at (x, y), select all, copy."""
     run(env, "xdotool", "mousemove", str(x), str(y), "click", "1")
@@ -298,81 +349,59 @@ def draw(env, origin, points, quick=False):
     run(env, *args)
 
 
+def draw_the_sequence(session, table, keep):
+    env, left, top = session.env, session.left, session.top
+    start = wait_for("the window to be drawn", lambda: (
+        lambda shot: shot if pixel(shot, left + PANEL[0] + 10, top + PANEL[1] + 10) == SILVER
+        else None)(screenshot(env)))
+    face = pixel(start, left + 5, top + 5)
+    if not (face[0] == face[1] == face[2] and face[0] >= 0xD0):
+        raise Failure(f"window should start in the light grey of buttons, is {face}")
+
+    panel = (left + PANEL[0], top + PANEL[1])
+    expected = []
+    for row, quick, pace in SEQUENCE:
+        points = table.points(row, **pace)
+        name = table.gesture(row)
+        draw(env, panel, points, quick=quick)
+        want = table.colour(name)
+        try:
+            shot = wait_for(f"the colour of {name}", lambda: (
+                lambda s: s if pixel(s, left + 5, top + 5) == want else None)(screenshot(env)),
+                timeout=5)
+        except Failure:
+            raise Failure(f"after {name} the window is {pixel(screenshot(env), left + 5, top + 5)},"
+                          f" not {want}") from None
+        if pixel(shot, panel[0] + 10, panel[1] + 10) != SILVER:
+            raise Failure(f"after {name} the panel is no longer silver")
+        print(f"e2e: {name} -> colour {want} ok")
+        x0, y0 = points[0]
+        expected += [f"{name} Gesture ID = {table.number(name)}",
+                     f"x = {x0}   y = {y0}   angle = 0", " "]
+
+    run(env, "import", "-window", str(session.window), keep)
+    print(f"e2e: screenshot of the window in {keep}")
+
+    lines = read_log(env, left + MEMO[0] + MEMO[2] // 2, top + MEMO[1] + MEMO[3] // 2)
+    if lines != expected:
+        for i in range(max(len(lines), len(expected))):
+            got = lines[i] if i < len(lines) else "<none>"
+            want = expected[i] if i < len(expected) else "<none>"
+            mark = "  " if got == want else "!!"
+            print(f"{mark} {i + 1:2}: {got!r} / expected {want!r}")
+        raise Failure("the log differs from the expected lines")
+    print(f"e2e: log has the {len(expected)} expected lines")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
     parser.add_argument("screenshot", nargs="?", default="/tmp/gesturescope.png")
     parser.add_argument("--strokes", required=True, help="the main window's stroke table")
     arguments = parser.parse_args()
-    program = arguments.program
-    keep = arguments.screenshot
     table = StrokeTable(arguments.strokes)
-    if not tools_present(TOOLS, "e2e"):
-        return 1
-
-    try:
-        xvfb, display = start_xserver()
-    except Failure as failure:
-        print(f"e2e: FAILED: {failure}", file=sys.stderr)
-        return 1
-    runtime = tempfile.mkdtemp(prefix="gesturescope-e2e-")
-    os.chmod(runtime, 0o700)
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
-    app = None
-    try:
-        app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True)
-        window, left, top = find_main_window(env, app)
-
-        start = wait_for("the window to be drawn", lambda: (
-            lambda shot: shot if pixel(shot, left + PANEL[0] + 10, top + PANEL[1] + 10) == SILVER
-            else None)(screenshot(env)))
-        face = pixel(start, left + 5, top + 5)
-        if not (face[0] == face[1] == face[2] and face[0] >= 0xD0):
-            raise Failure(f"window should start in the light grey of buttons, is {face}")
-
-        panel = (left + PANEL[0], top + PANEL[1])
-        expected = []
-        for row, quick, pace in SEQUENCE:
-            points = table.points(row, **pace)
-            name = table.gesture(row)
-            draw(env, panel, points, quick=quick)
-            want = table.colour(name)
-            try:
-                shot = wait_for(f"the colour of {name}", lambda: (
-                    lambda s: s if pixel(s, left + 5, top + 5) == want else None)(screenshot(env)),
-                    timeout=5)
-            except Failure:
-                raise Failure(f"after {name} the window is {pixel(screenshot(env), left + 5, top + 5)},"
-                              f" not {want}") from None
-            if pixel(shot, panel[0] + 10, panel[1] + 10) != SILVER:
-                raise Failure(f"after {name} the panel is no longer silver")
-            print(f"e2e: {name} -> colour {want} ok")
-            x0, y0 = points[0]
-            expected += [f"{name} Gesture ID = {table.number(name)}",
-                         f"x = {x0}   y = {y0}   angle = 0", " "]
-
-        run(env, "import", "-window", str(window), keep)
-        print(f"e2e: screenshot of the window in {keep}")
-
-        lines = read_log(env, left + MEMO[0] + MEMO[2] // 2, top + MEMO[1] + MEMO[3] // 2)
-        if lines != expected:
-            for i in range(max(len(lines), len(expected))):
-                got = lines[i] if i < len(lines) else "<none>"
-                want = expected[i] if i < len(expected) else "<none>"
-                mark = "  " if got == want else "!!"
-                print(f"{mark} {i + 1:2}: {got!r} / expected {want!r}")
-            raise Failure("the log differs from the expected lines")
-        print(f"e2e: log has the {len(expected)} expected lines")
-
-        close_and_expect_exit(display, window, app)
-        print("e2e: closed by WM_DELETE_WINDOW, exit code 0")
-        return 0
-    except Failure as failure:
-        print(f"e2e: FAILED: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        tear_down(app, xvfb, runtime)
+    return run_program("e2e", arguments.program, TOOLS,
+                       lambda session: draw_the_sequence(session, table, arguments.screenshot))
 
 
 if __name__ == "__main__":

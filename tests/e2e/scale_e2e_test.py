@@ -13,9 +13,7 @@ Usage: scale_e2e_test.py PATH-TO-gesturescope --strokes main_window_strokes.json
 
 import argparse
 import os
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test as e2e  # noqa: E402  (X server, pointer, screenshot and window helpers)
@@ -62,73 +60,54 @@ def check_caption_drawn_at_density(shot, left, top):
     raise e2e.Failure("the caption is made of doubled pixels: drawn at 1x and enlarged")
 
 
+def draw_a_circle(session, table):
+    env, left, top = session.env, session.left, session.top
+    print(f"scale e2e: window {device(e2e.WINDOW)[0]}x{device(e2e.WINDOW)[1]} ok")
+    panel = (left + device(e2e.PANEL)[0], top + device(e2e.PANEL)[1])
+    start = e2e.wait_for("the window to be drawn", lambda: (
+        lambda s: s if e2e.pixel(s, panel[0] + 20, panel[1] + 20) == e2e.SILVER else None)(
+            e2e.screenshot(env)))
+    check_crisp_frame(start, left, top)
+    check_caption_drawn_at_density(start, left, top)
+    print("scale e2e: frame and caption drawn at the device's density ok")
+
+    circle = table.points("circle")  # in Panel1's logical pixels
+    name = table.gesture("circle")
+    colour = table.colour(name)
+    e2e.draw(env, panel, [device(p) for p in circle])
+    try:
+        e2e.wait_for("the circle's colour", lambda: e2e.pixel(
+            e2e.screenshot(env), left + 10, top + 10) == colour, timeout=5)
+    except e2e.Failure:
+        seen = e2e.pixel(e2e.screenshot(env), left + 10, top + 10)
+        raise e2e.Failure(f"after the circle the window is {seen}, not {colour}") from None
+    print(f"scale e2e: {name} -> colour {colour} ok")
+
+    memo = e2e.MEMO
+    lines = e2e.read_log(env, left + SCALE * (memo[0] + memo[2] // 2),
+                         top + SCALE * (memo[1] + memo[3] // 2))
+    for line in lines:
+        print(f"scale e2e: log {line!r}")
+    x0, y0 = circle[0]
+    expected = [f"{name} Gesture ID = {table.number(name)}",
+                f"x = {x0}   y = {y0}   angle = 0", " "]
+    if lines != expected:
+        raise e2e.Failure(f"the log is {lines}, expected {expected}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
     parser.add_argument("--strokes", required=True, help="the main window's stroke table")
     arguments = parser.parse_args()
-    program = arguments.program
     table = e2e.StrokeTable(arguments.strokes)
-    if not e2e.tools_present(TOOLS, "scale e2e"):
-        return 1
-
-    try:
-        xvfb, display = e2e.start_xserver(screen=SCREEN)
-    except e2e.Failure as failure:
-        print(f"scale e2e: FAILED: {failure}", file=sys.stderr)
-        return 1
-    runtime = tempfile.mkdtemp(prefix="gesturescope-scale-e2e-")
-    os.chmod(runtime, 0o700)
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
-               QT_SCALE_FACTOR=str(SCALE))
-    for inherited in ("QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                      "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"):
-        env.pop(inherited, None)
-    app = None
-    try:
-        app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True)
-        window, left, top = e2e.find_main_window(env, app, size=device(e2e.WINDOW))
-        print(f"scale e2e: window {device(e2e.WINDOW)[0]}x{device(e2e.WINDOW)[1]} ok")
-        panel = (left + device(e2e.PANEL)[0], top + device(e2e.PANEL)[1])
-        start = e2e.wait_for("the window to be drawn", lambda: (
-            lambda s: s if e2e.pixel(s, panel[0] + 20, panel[1] + 20) == e2e.SILVER else None)(
-                e2e.screenshot(env)))
-        check_crisp_frame(start, left, top)
-        check_caption_drawn_at_density(start, left, top)
-        print("scale e2e: frame and caption drawn at the device's density ok")
-
-        circle = table.points("circle")  # in Panel1's logical pixels
-        name = table.gesture("circle")
-        colour = table.colour(name)
-        e2e.draw(env, panel, [device(p) for p in circle])
-        try:
-            e2e.wait_for("the circle's colour", lambda: e2e.pixel(
-                e2e.screenshot(env), left + 10, top + 10) == colour, timeout=5)
-        except e2e.Failure:
-            seen = e2e.pixel(e2e.screenshot(env), left + 10, top + 10)
-            raise e2e.Failure(f"after the circle the window is {seen}, not {colour}") from None
-        print(f"scale e2e: {name} -> colour {colour} ok")
-
-        memo = e2e.MEMO
-        lines = e2e.read_log(env, left + SCALE * (memo[0] + memo[2] // 2),
-                             top + SCALE * (memo[1] + memo[3] // 2))
-        for line in lines:
-            print(f"scale e2e: log {line!r}")
-        x0, y0 = circle[0]
-        expected = [f"{name} Gesture ID = {table.number(name)}",
-                    f"x = {x0}   y = {y0}   angle = 0", " "]
-        if lines != expected:
-            raise e2e.Failure(f"the log is {lines}, expected {expected}")
-
-        e2e.close_and_expect_exit(display, window, app)
-        print("scale e2e: closed by WM_DELETE_WINDOW, exit code 0")
-        return 0
-    except e2e.Failure as failure:
-        print(f"scale e2e: FAILED: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        e2e.tear_down(app, xvfb, runtime)
+    # The scale is this test's alone: none inherited from the caller's session.
+    env = {"QT_SCALE_FACTOR": str(SCALE), "QT_SCREEN_SCALE_FACTORS": None,
+           "QT_AUTO_SCREEN_SCALE_FACTOR": None, "QT_ENABLE_HIGHDPI_SCALING": None,
+           "QT_FONT_DPI": None}
+    return e2e.run_program("scale e2e", arguments.program, TOOLS,
+                           lambda session: draw_a_circle(session, table), screen=SCREEN, env=env,
+                           size=device(e2e.WINDOW))
 
 
 if __name__ == "__main__":

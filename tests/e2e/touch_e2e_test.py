@@ -22,9 +22,7 @@ import os
 import re
 import socket
 import struct
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -169,17 +167,68 @@ def decimal_separator(name):
         locale.setlocale(locale.LC_NUMERIC, saved)
 
 
+def play_the_gestures(session, port, strokes, separator, rotation_only):
+    env, left, top = session.env, session.left, session.top
+    e2e.wait_for("the window to be drawn", lambda: e2e.pixel(
+        e2e.screenshot(env), left + PANEL[0] + 10, top + PANEL[1] + 10) == e2e.SILVER)
+    # The plugin hands its frames to the focused window; with no window manager the focus is
+    # set directly.
+    e2e.run(env, "xdotool", "windowfocus", "--sync", str(session.window))
+    time.sleep(0.3)
+
+    table = TouchTable(port)
+    centre = (264, 216)
+    circle = strokes.points("circle")
+    circle_name = strokes.gesture("circle")
+    gestures = [
+        ("zoom", lambda: play_two_fingers(table, two_finger_path(centre, centre, 80, 240, 0)),
+         (0x00, 0x00, 0xFF), lines_of("igZoom", 259, centre)),
+        ("rotation", lambda: play_two_fingers(
+            table, two_finger_path(centre, centre, 160, 160, 60)),
+         (0x80, 0x80, 0x80), lines_of("igRotate", 261, centre,
+                                      angle=str(math.radians(60)).replace(".", separator))),
+        ("pan", lambda: play_two_fingers(
+            table, two_finger_path(centre, (384, 216), 100, 100, 0)),
+         e2e.SILVER, lines_of("igPan", 260, (384, 216))),
+        ("two-finger tap", lambda: two_finger_tap(table, (200, 200), (290, 170)),
+         (0x80, 0x00, 0x00), lines_of("igTwoFingerTap", 262, (245, 185))),
+        ("press-and-tap", lambda: press_and_tap(table, (200, 200), (290, 170)),
+         (0x80, 0x80, 0x00), lines_of("igPressAndTap", 263, (200, 200))),
+        ("one-finger circle", lambda: one_finger(table, circle), strokes.colour(circle_name),
+         lines_of(circle_name, strokes.number(circle_name), circle[0])),
+    ]
+    if rotation_only:
+        gestures = [g for g in gestures if g[0] == "rotation"]
+
+    expected = []
+    for name, play, colour, lines in gestures:
+        play()
+        try:
+            shot = e2e.wait_for(f"the colour of the {name}", lambda: (
+                lambda s: s if e2e.pixel(s, left + 5, top + 5) == colour else None)(
+                    e2e.screenshot(env)), timeout=5)
+        except e2e.Failure:
+            seen = e2e.pixel(e2e.screenshot(env), left + 5, top + 5)
+            raise e2e.Failure(f"after the {name} the window is {seen}, not {colour}") from None
+        if e2e.pixel(shot, left + PANEL[0] + 10, top + PANEL[1] + 10) != e2e.SILVER:
+            raise e2e.Failure(f"after the {name} the panel is no longer silver")
+        print(f"touch e2e: {name} -> colour {colour} ok")
+        expected += lines
+
+    lines = e2e.read_log(env, left + MEMO[0] + MEMO[2] // 2, top + MEMO[1] + MEMO[3] // 2)
+    check_log(lines, expected)
+    for line in lines:
+        print(f"touch e2e: log {line!r}")
+    print(f"touch e2e: log has the {len(expected)} expected lines")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
     parser.add_argument("--strokes", required=True, help="the main window's stroke table")
     parser.add_argument("--locale", help="run the program in this locale, the rotation only")
     arguments = parser.parse_args()
-    program = arguments.program
     strokes = e2e.StrokeTable(arguments.strokes)
-    if not e2e.tools_present(TOOLS, "touch e2e"):
-        return 1
-
     try:
         separator = decimal_separator(arguments.locale) if arguments.locale else "."
     except e2e.Failure as failure:
@@ -187,84 +236,15 @@ def main():
         return 1
 
     port = free_udp_port()
-    try:
-        xvfb, display = e2e.start_xserver()
-    except e2e.Failure as failure:
-        print(f"touch e2e: FAILED: {failure}", file=sys.stderr)
-        return 1
-    runtime = tempfile.mkdtemp(prefix="gesturescope-touch-e2e-")
-    os.chmod(runtime, 0o700)
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
-               QT_QPA_GENERIC_PLUGINS=f"tuiotouch:udp={port}")
-    env.pop("QT_TUIOTOUCH_DELIVER_WITHOUT_FOCUS", None)
+    env = {"QT_QPA_GENERIC_PLUGINS": f"tuiotouch:udp={port}",
+           "QT_TUIOTOUCH_DELIVER_WITHOUT_FOCUS": None}
     if arguments.locale:
         env.update(LC_ALL=arguments.locale, LANG=arguments.locale)
-    app = None
-    try:
-        app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, text=True)
-        window, left, top = e2e.find_main_window(env, app)
-        e2e.wait_for("the window to be drawn", lambda: e2e.pixel(
-            e2e.screenshot(env), left + PANEL[0] + 10, top + PANEL[1] + 10) == e2e.SILVER)
-        # The plugin hands its frames to the focused window; with no window manager the
-        # focus is set directly.
-        e2e.run(env, "xdotool", "windowfocus", "--sync", str(window))
-        time.sleep(0.3)
-
-        table = TouchTable(port)
-        centre = (264, 216)
-        circle = strokes.points("circle")
-        circle_name = strokes.gesture("circle")
-        gestures = [
-            ("zoom", lambda: play_two_fingers(table, two_finger_path(centre, centre, 80, 240, 0)),
-             (0x00, 0x00, 0xFF), lines_of("igZoom", 259, centre)),
-            ("rotation", lambda: play_two_fingers(
-                table, two_finger_path(centre, centre, 160, 160, 60)),
-             (0x80, 0x80, 0x80), lines_of("igRotate", 261, centre,
-                                          angle=str(math.radians(60)).replace(".", separator))),
-            ("pan", lambda: play_two_fingers(
-                table, two_finger_path(centre, (384, 216), 100, 100, 0)),
-             e2e.SILVER, lines_of("igPan", 260, (384, 216))),
-            ("two-finger tap", lambda: two_finger_tap(table, (200, 200), (290, 170)),
-             (0x80, 0x00, 0x00), lines_of("igTwoFingerTap", 262, (245, 185))),
-            ("press-and-tap", lambda: press_and_tap(table, (200, 200), (290, 170)),
-             (0x80, 0x80, 0x00), lines_of("igPressAndTap", 263, (200, 200))),
-            ("one-finger circle", lambda: one_finger(table, circle), strokes.colour(circle_name),
-             lines_of(circle_name, strokes.number(circle_name), circle[0])),
-        ]
-
-        if arguments.locale:
-            gestures = [g for g in gestures if g[0] == "rotation"]
-
-        expected = []
-        for name, play, colour, lines in gestures:
-            play()
-            try:
-                shot = e2e.wait_for(f"the colour of the {name}", lambda: (
-                    lambda s: s if e2e.pixel(s, left + 5, top + 5) == colour else None)(
-                        e2e.screenshot(env)), timeout=5)
-            except e2e.Failure:
-                seen = e2e.pixel(e2e.screenshot(env), left + 5, top + 5)
-                raise e2e.Failure(f"after the {name} the window is {seen}, not {colour}") \
-                    from None
-            if e2e.pixel(shot, left + PANEL[0] + 10, top + PANEL[1] + 10) != e2e.SILVER:
-                raise e2e.Failure(f"after the {name} the panel is no longer silver")
-            print(f"touch e2e: {name} -> colour {colour} ok")
-            expected += lines
-
-        lines = e2e.read_log(env, left + MEMO[0] + MEMO[2] // 2, top + MEMO[1] + MEMO[3] // 2)
-        check_log(lines, expected)
-        for line in lines:
-            print(f"touch e2e: log {line!r}")
-        print(f"touch e2e: log has the {len(expected)} expected lines")
-
-        e2e.close_and_expect_exit(display, window, app)
-        return 0
-    except e2e.Failure as failure:
-        print(f"touch e2e: FAILED: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        e2e.tear_down(app, xvfb, runtime)
+    return e2e.run_program(
+        "touch e2e", arguments.program, TOOLS,
+        lambda session: play_the_gestures(session, port, strokes, separator,
+                                          bool(arguments.locale)),
+        env=env)
 
 
 def check_log(lines, expected):

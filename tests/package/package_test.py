@@ -20,9 +20,9 @@ from pathlib import Path
 PACKAGE = "gesturescope"
 EXECUTABLE = "gesturescope"
 SECTION = "utils"
-# Linked libraries dpkg-shlibdeps must have found, and the one named by hand (a plugin).
+# Linked libraries dpkg-shlibdeps must have found; the plugin recommended by hand.
 COMPUTED_DEPENDS = {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6"}
-DECLARED_DEPENDS = {"libqt6svg6"}
+RECOMMENDS = {"qt6-wayland"}
 SCREENSHOT = "docs/gesturescope.png"
 
 
@@ -59,9 +59,12 @@ def check_control(deb, version):
     if not re.fullmatch(r"[^<>]+ <[^<>@\s]+@[^<>@\s]+>", fields.get("Maintainer", "")):
         raise Failure(f"Maintainer {fields.get('Maintainer')!r} is not 'Name <address>'")
     depends = {re.split(r"[\s(]", d.strip())[0] for d in fields.get("Depends", "").split(",")}
-    missing = (COMPUTED_DEPENDS | DECLARED_DEPENDS) - depends
+    missing = COMPUTED_DEPENDS - depends
     if missing:
         raise Failure(f"Depends lacks {sorted(missing)}: {fields.get('Depends')!r}")
+    recommends = {r.strip() for r in fields.get("Recommends", "").split(",")}
+    if not RECOMMENDS <= recommends:
+        raise Failure(f"Recommends is {fields.get('Recommends')!r}, not {sorted(RECOMMENDS)}")
 
 
 def check_listing(deb, expected):

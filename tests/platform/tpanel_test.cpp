@@ -134,11 +134,7 @@ void TPanelTest::penStrokeRaisesGesture() {
 void TPanelTest::fingerStrokeRaisesGesture() {
     const QList<QPoint> points =
         strokes::shifted(strokes::polyline({{40, 150}, {320, 150}}), kPadOrigin);
-    QTest::touchEvent(window(), touchScreen_).press(0, points.front(), window());
-    for (qsizetype i = 1; i < points.size(); ++i) {
-        QTest::touchEvent(window(), touchScreen_).move(0, points[i], window());
-    }
-    QTest::touchEvent(window(), touchScreen_).release(0, points.back(), window());
+    strokes::fingerDrag(window(), touchScreen_, points);
 
     QTRY_COMPARE(form_->events.size(), std::size_t{1});
     QCOMPARE(form_->events.front().GestureID, gestures::sgiRight);

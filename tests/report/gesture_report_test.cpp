@@ -109,7 +109,7 @@ TEST_P(UntranslatableGesture, showsTheMessageAndWritesNothing) {
     EXPECT_EQ(view.calls, expected);
 }
 
-// 256 and 264 sit just outside the interactive numbers, which never raise the message.
+// 258 and 264 sit just outside the interactive numbers, which never raise the message.
 INSTANTIATE_TEST_SUITE_P(, UntranslatableGesture, ::testing::Values(-1, 35, -1024, 511, 258, 264));
 
 TEST_F(GestureReportTest, twoGesturesInARowAddSixLinesInOrderAndKeepTheLastColour) {

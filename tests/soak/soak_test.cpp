@@ -225,11 +225,7 @@ void SoakTest::draw(const QList<QPoint>& points, Pointer pointer) {
         strokes::drag(window(), points);
         return;
     }
-    QTest::touchEvent(window(), touchScreen_).press(0, points.front(), window());
-    for (qsizetype i = 1; i < points.size(); ++i) {
-        QTest::touchEvent(window(), touchScreen_).move(0, points[i], window());
-    }
-    QTest::touchEvent(window(), touchScreen_).release(0, points.back(), window());
+    strokes::fingerDrag(window(), touchScreen_, points);
 }
 
 void SoakTest::playTwoFingers(const std::vector<FingerPair>& path) {

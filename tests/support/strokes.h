@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Strokes for widget tests: shapes as point lists, and drags that draw them with the mouse.
+// Strokes for widget tests: shapes as point lists, and drags that draw them with the mouse or
+// one finger.
 #pragma once
 
 #include <QList>
 #include <QPoint>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -51,6 +53,16 @@ inline void drag(QWindow* window, const QList<QPoint>& points) {
         QTest::mouseMove(window, points[i], 5);
     }
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, points.back(), 5);
+}
+
+// Touches down at the first point, moves through the others and lifts at the last, all in the
+// window's coordinates, one finger on `touchScreen`, so Qt finds the widget under it itself.
+inline void fingerDrag(QWindow* window, QPointingDevice* touchScreen, const QList<QPoint>& points) {
+    QTest::touchEvent(window, touchScreen).press(0, points.front(), window);
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        QTest::touchEvent(window, touchScreen).move(0, points[i], window);
+    }
+    QTest::touchEvent(window, touchScreen).release(0, points.back(), window);
 }
 
 }  // namespace strokes
