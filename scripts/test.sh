@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite through CTest:
-# once in the normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# once in the normal build, once in a build for Windows under Wine (unless GESTURESCOPE_WINDOWS=0)
+# and once under AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,6 +17,14 @@ echo "== dev build"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$jobs"
 ctest --preset dev -j"$jobs"
+
+# After the dev build: the Windows build's gesture-eval must answer as the dev build's does.
+if [[ ${GESTURESCOPE_WINDOWS:-1} != 0 ]]; then
+    echo "== windows build (MinGW-w64), its tests under Wine; GESTURESCOPE_WINDOWS=0 skips this"
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows -j"$jobs"
+    ctest --preset windows -j"$jobs"
+fi
 
 echo "== asan build"
 cmake --preset asan >/dev/null

@@ -5,7 +5,7 @@
 set -euo pipefail
 wine=$1 prefix=$2
 shift 2
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINELOADER=$wine
 # No .NET or web runtime: Wine would otherwise offer to download them while making the prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$(dirname "$prefix")"
@@ -14,6 +14,11 @@ mkdir -p "$(dirname "$prefix")"
     if [[ ! -f $prefix/system.reg ]]; then
         "$wine" wineboot --init >/dev/null 2>&1
         "$(dirname "$wine")/wineserver" --wait
+        # Wine's own fonts (package fonts-wine: Tahoma, the caption buttons' Marlett, ...),
+        # where Windows keeps its fonts; Debian's Wine does not find them where they are.
+        if [[ -d /usr/share/wine/fonts ]]; then
+            cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
+        fi
     fi
 ) 9>"$prefix.lock"
 exec "$wine" "$@"
