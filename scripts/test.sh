@@ -21,6 +21,11 @@ ctest --preset dev -j"$jobs"
 # After the dev build: the Windows build's gesture-eval must answer as the dev build's does.
 if [[ ${GESTURESCOPE_WINDOWS:-1} != 0 ]]; then
     echo "== windows build (MinGW-w64), its tests under Wine; GESTURESCOPE_WINDOWS=0 skips this"
+    if [[ ! -d ../shared/qt-mingw/lib/cmake/Qt6 ]]; then
+        echo "test.sh: no Qt for Windows in ../shared/qt-mingw (README: Windows);" \
+            "GESTURESCOPE_WINDOWS=0 skips the Windows checks" >&2
+        exit 1
+    fi
     cmake --preset windows >/dev/null
     cmake --build --preset windows -j"$jobs"
     ctest --preset windows -j"$jobs"

@@ -9,7 +9,8 @@ by the window's colour, and two strokes that are none, which must change nothing
 read as a user gets it (click into it, select all, copy) from the Windows clipboard; the
 window's caption, frame and caption buttons are what Windows reports (window_probe); the window
 is closed with its close button and the program must end with 0. A second start, maximised as a
-shortcut can ask, checks the start-up state that only Windows passes.
+shortcut can ask, checks the start-up state that only Windows passes; a third, at 150 %, that
+the window scales with the screen's dots per inch and reports strokes in its own units.
 
 Not tested here: multi-touch and pen. Wine passes neither touch nor tablet input from X on to
 a program, so those paths are tested on Linux only (widget and end-to-end tests).
@@ -65,6 +66,15 @@ class Wine:
         """Ends every program of this prefix (Wine's desktop among them) and its wineserver."""
         subprocess.run([self.wineserver, "-k"], env=self.env, capture_output=True, timeout=30)
         subprocess.run([self.wineserver, "-w"], env=self.env, capture_output=True, timeout=30)
+
+    def set_dpi(self, dpi):
+        """The screen's dots per inch as Windows' display settings set them (96 is 100 %).
+        Takes effect for the programs started after it."""
+        done = self.run("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
+                        "/t", "REG_DWORD", "/d", str(dpi), "/f")
+        if done.returncode != 0:
+            raise Failure(f"reg add LogPixels: {done.stdout.strip()}")
+        self.stop_all()
 
     def use_own_desktop(self):
         """Wine's desktop, the size of the screen, for every program of this prefix: Wine then
@@ -257,6 +267,41 @@ def maximised_start(wine, arguments):
         app.communicate()
 
 
+def scaled_session(wine, arguments, table, dpi=144):
+    """At 150 % (144 dots per inch) the window and everything in it are drawn half as large
+    again, and a stroke drawn there is reported in the window's own units, as at 100 %."""
+    scale = dpi / 96
+    wine.set_dpi(dpi)
+    app = wine.start(arguments.program)
+    try:
+        window = probe_window(wine, arguments.probe, app)
+        want = tuple(round(side * scale) for side in CLIENT)
+        if window["client"][2:] != want:
+            raise Failure(f"at {dpi} dpi the client area is {window['client'][2:]}, not {want}")
+        left, top, _, _ = window["client"]
+        panel = (left + round(PANEL[0] * scale), top + round(PANEL[1] * scale))
+        wait_for("the window to be drawn", lambda: pixel(
+            screenshot(wine.env), panel[0] + 10, panel[1] + 10) == SILVER, timeout=20)
+        points = table.points("right")
+        draw(wine.env, panel, [(round(x * scale), round(y * scale)) for x, y in points])
+        colour_at(wine, left, top, table.colour("sgiRight"), f"sgiRight at {dpi} dpi")
+        x0, y0 = points[0]
+        expected = [f"sgiRight Gesture ID = {table.number('sgiRight')}",
+                    f"x = {x0}   y = {y0}   angle = 0", " "]
+        lines = read_log(wine, arguments.probe,
+                         left + round((MEMO[0] + MEMO[2] // 2) * scale),
+                         top + round((MEMO[1] + MEMO[3] // 2) * scale))
+        if lines != expected:
+            raise Failure(f"at {dpi} dpi the log is {lines}, not {expected}")
+        print(f"wine-e2e: at {dpi} dpi the window is {want[0]}x{want[1]}, and a right stroke is "
+              "reported in the window's units ok")
+        close_with_button(wine, window, app)
+    finally:
+        if app.poll() is None:
+            app.kill()
+        app.communicate()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runner", required=True, help="tests/windows/wine_run.sh")
@@ -281,8 +326,10 @@ def main():
         # Programs left from an earlier run would still show on that run's display.
         wine.stop_all()
         wine.use_own_desktop()
+        wine.set_dpi(96)
         session(wine, arguments, table)
         maximised_start(wine, arguments)
+        scaled_session(wine, arguments, table)
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:
         print(f"wine-e2e: FAILED: {failure}", file=sys.stderr)
