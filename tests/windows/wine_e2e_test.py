@@ -36,14 +36,14 @@ MEMO = (576, 24, 193, 433)
 SILVER = (0xC0, 0xC0, 0xC0)
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick"}
 
-# Rows of the stroke table in the order drawn, and whether each is drawn quickly (all moves at
-# once). No two recognised strokes in a row share a colour; each stroke that is none follows
-# one whose colour it must leave as it is.
-SEQUENCE = [
-    ("circle", False), ("square", False), ("scribble", False), ("triangle", False),
-    ("check", True), ("right", False), ("dot", False), ("check", False), ("left", False),
-    ("up", False), ("down", False),
-]
+# Rows of the stroke table in the order drawn. No two recognised strokes in a row share a
+# colour; each stroke that is none follows one whose colour it must leave as it is. Every stroke
+# is drawn at a hand's pace: Windows, and Wine with it, merges the mouse moves that queue up
+# while a program is busy into the last one, so a stroke whose moves all arrive at once keeps
+# only the moves a loaded test machine happens to let through (the Linux test draws such
+# strokes, for X delivers every move).
+SEQUENCE = ["circle", "square", "scribble", "triangle", "check", "right", "dot", "check", "left",
+            "up", "down"]
 
 
 class Wine:
@@ -205,10 +205,10 @@ def session(wine, arguments, table):
 
         expected = []
         colour = face
-        for row, quick in SEQUENCE:
+        for row in SEQUENCE:
             points = table.points(row)
             name = table.gesture(row)
-            draw(wine.env, panel, points, quick=quick)
+            draw(wine.env, panel, points)
             if name is None:
                 # Nothing may change; a recognition would also add lines the log check finds.
                 time.sleep(1.0)
