@@ -67,24 +67,19 @@ class Wine:
         subprocess.run([self.wineserver, "-k"], env=self.env, capture_output=True, timeout=30)
         subprocess.run([self.wineserver, "-w"], env=self.env, capture_output=True, timeout=30)
 
-    def set_dpi(self, dpi):
-        """The screen's dots per inch as Windows' display settings set them (96 is 100 %).
-        Takes effect for the programs started after it."""
-        done = self.run("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
-                        "/t", "REG_DWORD", "/d", str(dpi), "/f")
-        if done.returncode != 0:
-            raise Failure(f"reg add LogPixels: {done.stdout.strip()}")
-        self.stop_all()
-
-    def use_own_desktop(self):
-        """Wine's desktop, the size of the screen, for every program of this prefix: Wine then
-        draws the windows' frames. Takes effect for the programs started after it."""
-        for key, value, data in (("HKCU\\Software\\Wine\\Explorer", "Desktop", "Default"),
-                                 ("HKCU\\Software\\Wine\\Explorer\\Desktops", "Default",
-                                  f"{SCREEN[0]}x{SCREEN[1]}")):
-            done = self.run("reg", "add", key, "/v", value, "/d", data, "/f")
+    def set_screen(self, dpi, own_desktop=False):
+        """The screen's dots per inch as Windows' display settings set them (96 is 100 %) and,
+        if asked, Wine's own desktop the size of the screen, on which Wine draws the windows'
+        frames. Takes effect for the programs started after it."""
+        settings = [("HKCU\\Control Panel\\Desktop", "LogPixels", "REG_DWORD", str(dpi))]
+        if own_desktop:
+            settings += [("HKCU\\Software\\Wine\\Explorer", "Desktop", "REG_SZ", "Default"),
+                         ("HKCU\\Software\\Wine\\Explorer\\Desktops", "Default", "REG_SZ",
+                          f"{SCREEN[0]}x{SCREEN[1]}")]
+        for key, value, kind, data in settings:
+            done = self.run("reg", "add", key, "/v", value, "/t", kind, "/d", data, "/f")
             if done.returncode != 0:
-                raise Failure(f"reg add {key}: {done.stdout.strip()}")
+                raise Failure(f"reg add {key} {value}: {done.stdout.strip()}")
         self.stop_all()
 
 
@@ -271,7 +266,7 @@ def scaled_session(wine, arguments, table, dpi=144):
     """At 150 % (144 dots per inch) the window and everything in it are drawn half as large
     again, and a stroke drawn there is reported in the window's own units, as at 100 %."""
     scale = dpi / 96
-    wine.set_dpi(dpi)
+    wine.set_screen(dpi)
     app = wine.start(arguments.program)
     try:
         window = probe_window(wine, arguments.probe, app)
@@ -325,8 +320,7 @@ def main():
     try:
         # Programs left from an earlier run would still show on that run's display.
         wine.stop_all()
-        wine.use_own_desktop()
-        wine.set_dpi(96)
+        wine.set_screen(96, own_desktop=True)
         session(wine, arguments, table)
         maximised_start(wine, arguments)
         scaled_session(wine, arguments, table)
