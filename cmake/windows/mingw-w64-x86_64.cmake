@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Cross-building for 64-bit Windows on Linux with Debian's MinGW-w64 GCC. The posix thread
-# model, because Qt for MinGW and std::thread need it (the win32 model has no std::mutex in
-# GCC 12). Qt for Windows comes from CMAKE_PREFIX_PATH (the prefix Qt was installed to), its
-# code generators from the host's own Qt 6 (QT_HOST_PATH).
+# Cross-building for 64-bit Windows on Linux with Debian's MinGW-w64 GCC, in its posix thread
+# model: GCC 12's win32 model has no std::thread or std::mutex, and a Qt built with the posix
+# one shares its C++ runtime DLLs with us. Qt for Windows comes from CMAKE_PREFIX_PATH (the
+# prefix Qt was installed to), its code generators from the host's own Qt 6 (QT_HOST_PATH).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
