@@ -12,8 +12,9 @@ is closed with its close button and the program must end with 0. A second start,
 shortcut can ask, checks the start-up state that only Windows passes; a third, at 150 %, that
 the window scales with the screen's dots per inch and reports strokes in its own units.
 
-Not tested here: multi-touch and pen. Wine passes neither touch nor tablet input from X on to
-a program, so those paths are tested on Linux only (widget and end-to-end tests).
+Not tested here: multi-touch and pen, which cannot be produced under Wine on Xvfb: Xvfb has no
+touch screen or tablet, and Wine 8 passes no touch input on to Windows programs. Those paths are
+tested on Linux only (widget and end-to-end tests).
 
 Usage: wine_e2e_test.py --runner wine_run.sh --wine WINE64 --prefix DIR --probe window_probe.exe
                         --strokes main_window_strokes.json [--screenshot PNG] gesturescope.exe
