@@ -15,6 +15,14 @@ packages=(
     locales
 )
 
+# The build for Windows and its tests under Wine (README: "Windows"): MinGW-w64, Ninja, Wine
+# with its own fonts (Tahoma among them, as on Windows) and GoogleTest's sources to build for
+# Windows. They add about 1 GB, so GESTURESCOPE_WINDOWS=0 leaves them out, and scripts/test.sh
+# leaves out the Windows checks with the same setting.
+if [[ ${GESTURESCOPE_WINDOWS:-1} != 0 ]]; then
+    packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine googletest)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite through CTest:
-# once in the normal build and once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# once in the normal build, once in a build for Windows under Wine (unless GESTURESCOPE_WINDOWS=0)
+# and once under AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,6 +17,19 @@ echo "== dev build"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$jobs"
 ctest --preset dev -j"$jobs"
+
+# After the dev build: the Windows build's gesture-eval must answer as the dev build's does.
+if [[ ${GESTURESCOPE_WINDOWS:-1} != 0 ]]; then
+    echo "== windows build (MinGW-w64), its tests under Wine; GESTURESCOPE_WINDOWS=0 skips this"
+    if [[ ! -d ../shared/qt-mingw/lib/cmake/Qt6 ]]; then
+        echo "test.sh: no Qt for Windows in ../shared/qt-mingw (README: Windows);" \
+            "GESTURESCOPE_WINDOWS=0 skips the Windows checks" >&2
+        exit 1
+    fi
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows -j"$jobs"
+    ctest --preset windows -j"$jobs"
+fi
 
 echo "== asan build"
 cmake --preset asan >/dev/null

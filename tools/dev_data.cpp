@@ -41,7 +41,10 @@ std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
     const std::size_t perSpeed = kPositionalShapes.size() * kStrokesPerShape;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string number = std::to_string(i / kStrokesPerPerson + 1);
-        const std::string person = "s" + std::string(2 - number.size(), '0') + number;
+        // Appended rather than concatenated: GCC 12 at -O3 warns of an overlapping copy in
+        // `"s" + std::string(...) + number` that cannot happen (its bug 105329).
+        std::string person = "s";
+        person.append(2 - number.size(), '0').append(number);
         const std::string_view shape = kPositionalShapes[(i % perSpeed) / kStrokesPerShape];
         out.push_back({records[i].expected, std::string(shape), person, std::string(kPositionalSet),
                        records[i].points});

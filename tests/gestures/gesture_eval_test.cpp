@@ -2,7 +2,9 @@
 // gesture-eval as a user runs it: one output line per stroke in input order, the registered
 // set from --gestures, and `FILE:LINE: what is wrong` with exit code 2 for a malformed line.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,8 +25,9 @@ struct EvalRun {
     std::string err;
 };
 
+// Read as text: on Windows gesture-eval, like every console program, ends its lines with CR LF.
 std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
+    std::ifstream in(p);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -51,7 +54,12 @@ protected:
                                     (dir / "out").string() + " 2>" + (dir / "err").string();
         const int status = std::system(command.c_str());
         EvalRun r;
+#ifdef _WIN32
+        // Windows' system() returns the exit code itself.
+        r.exitCode = status;
+#else
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
         r.out = slurp(dir / "out");
         r.err = slurp(dir / "err");
         return r;
