@@ -8,8 +8,13 @@
 namespace cli {
 namespace {
 
+// Appended piece by piece: GCC 12 wrongly warns of overlapping copies in "'" + std::string
+// (its bug 105329) when building for Windows.
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string q(1, '\'');
+    q.append(text);
+    q += '\'';
+    return q;
 }
 
 std::string shortest(double v) {

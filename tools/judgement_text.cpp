@@ -32,7 +32,12 @@ std::string classes(const Network& net, const Inputs& inputs) {
         if (net.labels[k] == gestures::detail::kRejectLabel) {
             rejected += p[k];
         } else {
-            text += " " + gestureName(net.labels[k]) + " " + fixed(p[k]);
+            // Appended piece by piece: GCC 12 wrongly warns of overlapping copies in
+            // " " + std::string (its bug 105329) when building for Windows.
+            text += ' ';
+            text += gestureName(net.labels[k]);
+            text += ' ';
+            text += fixed(p[k]);
         }
     }
     // The shapes that are no gesture together: which of them is which is the classifier's own
