@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gestures/detail/stroke_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -19,6 +20,27 @@ constexpr double kLapsTurns = 1.5;
 // The first lap ends where the path comes closest back to its start while its turning lies
 // within this much of one whole turn.
 constexpr double kLapTurnSlack = 0.3;
+// The laps after the first go round the same outline again: on average the rest of the path
+// lies within this share of the stroke's larger side of the first lap. A star turns twice as
+// well, and so does a triangle with a loop at a corner, but their rest crosses the first part
+// rather than following it; cut to a "first lap" a star is half a star, which from some starts
+// looks like a triangle, and the triangle loses a side. On recording sets left out, 0.05 to 0.1
+// all keep laps drawn two and three times round and rescue those shapes; 0.08 did best, 0.03
+// already misses real laps (the resampled laps cut their corners differently).
+constexpr double kLapRetrace = 0.08;
+
+// The distance from `p` to the nearest point of the path `path`.
+double distanceToPath(Vec2 p, std::span<const Vec2> path) {
+    double nearest = distance(p, path[0]);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Vec2 d = path[i] - path[i - 1];
+        const double d2 = d.x * d.x + d.y * d.y;
+        const Vec2 w = p - path[i - 1];
+        const double t = d2 > 0 ? std::clamp((w.x * d.x + w.y * d.y) / d2, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, distance(p, path[i - 1] + d * t));
+    }
+    return nearest;
+}
 
 // The path length at which the first lap of a stroke drawn several times round ends; nothing
 // for a stroke that turns no more than a closed shape drawn once.
@@ -42,6 +64,22 @@ std::optional<double> firstLapLength(const ResampledStroke& resampled) {
         }
     }
     if (!best) {
+        return std::nullopt;
+    }
+    Vec2 low = points[0];
+    Vec2 high = points[0];
+    for (const Vec2 p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const std::span<const Vec2> firstLap = points.first(*best + 1);
+    double apart = 0;
+    for (std::size_t i = *best + 1; i < points.size(); ++i) {
+        apart += distanceToPath(points[i], firstLap);
+    }
+    const auto rest = static_cast<double>(points.size() - 1 - *best);
+    const double side = std::max(high.x - low.x, high.y - low.y);
+    if (rest > 0 && !(apart <= kLapRetrace * side * rest)) {
         return std::nullopt;
     }
     return static_cast<double>(*best) * resampled.spacing();

@@ -66,7 +66,7 @@ int exitCodeOf(const std::string& command) {
 // way of drawing (README: the figures), so that a change that loses accuracy fails here.
 TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
     const std::string command = std::string(GS_LOO_EVAL) +
-                                " --require-recall 0.5 --require-mean-recall 0.95"
+                                " --require-recall 0.5 --require-mean-recall 0.97"
                                 " --require-line-recall 0.9 --allow-accepted 0.055" +
                                 dataArguments() + " >/dev/null 2>&1";
     EXPECT_EQ(exitCodeOf(command), 0) << "run " << command << " to see the figures";
@@ -195,11 +195,8 @@ TEST_F(DevDataTest, sameAnswerAtAnySamplingDensity) {
 
 // Where a closed shape starts and which way round it goes is the user's business: every
 // development stroke that closes (its ends less than a tenth of its path apart) gets the same
-// answer drawn backwards and from a quarter, half and three quarters of the way round. The
-// floors are a little below what the recogniser reaches today (98.3, 92.6, 94.8 and 98.4 %),
-// so that a change that makes the answer depend more on the start fails here; the goal is
-// 99.5 % in each. Most of today's changes are stars, cut to a first lap halfway through their
-// double turn, that pass for triangles from some starts.
+// answer drawn backwards and from a quarter, half and three quarters of the way round, all but
+// one in 200 of them (a stroke right on a boundary between two answers may tip either way).
 TEST_F(DevDataTest, sameAnswerFromAnyStartAndEitherWayRound) {
     std::string error;
     const auto data = strokefile::loadDevData(
@@ -218,18 +215,16 @@ TEST_F(DevDataTest, sameAnswerFromAnyStartAndEitherWayRound) {
     struct Way {
         const char* name;
         std::function<gestures::Stroke(const gestures::Stroke&)> copy;
-        double floor;
         std::size_t changed = 0;
     };
     Way ways[] = {
-        {"reversed", [](const gestures::Stroke& s) { return strokefile::reversedStroke(s); },
-         0.975},
+        {"reversed", [](const gestures::Stroke& s) { return strokefile::reversedStroke(s); }},
         {"a quarter round",
-         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.25); }, 0.92},
+         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.25); }},
         {"half round",
-         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.5); }, 0.94},
+         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.5); }},
         {"three quarters round",
-         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.75); }, 0.975},
+         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.75); }},
     };
     std::size_t closed = 0;
     for (const strokefile::LabelledStroke& s : data->human) {
@@ -253,7 +248,7 @@ TEST_F(DevDataTest, sameAnswerFromAnyStartAndEitherWayRound) {
         const double same = 1.0 - static_cast<double>(way.changed) / static_cast<double>(closed);
         std::printf("%s: the same answer for %.1f %% of %zu closed strokes\n", way.name, 100 * same,
                     closed);
-        EXPECT_GE(same, way.floor) << way.name;
+        EXPECT_GE(same, 0.995) << way.name;
     }
 }
 
