@@ -47,23 +47,13 @@ struct AdamBlock {
     }
 };
 
-}  // namespace
-
-TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<int> labels,
-                            const NetworkSettings& settings) {
-    TrainedNetwork net;
-    net.labels = std::move(labels);
-    net.hidden = settings.hidden;
-    const std::size_t outputs = net.labels.size();
-    const std::size_t hidden = net.hidden;
-    if (samples.empty() || outputs == 0) {
-        return net;
-    }
+// Standardisation from the samples: each input's mean and the inverse of its spread. An input
+// that never varies, or one left out by the settings, is passed through as zero.
+void standardise(std::span<const NetworkSample> samples, const NetworkSettings& settings,
+                 TrainedNetwork& net) {
     const std::size_t inputCount = samples[0].inputs.size();
     net.inputMean.assign(inputCount, 0.0);
     net.inputScale.assign(inputCount, 0.0);
-
-    // Standardisation from the samples; an input that never varies is passed through as zero.
     for (const NetworkSample& s : samples) {
         for (std::size_t i = 0; i < inputCount; ++i) {
             net.inputMean[i] += s.inputs[i];
@@ -87,8 +77,13 @@ TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<
             net.inputScale[i] = 0;
         }
     }
+}
 
-    // The box of each class's inputs.
+// The box of each class's inputs.
+void learnBoxes(std::span<const NetworkSample> samples, const NetworkSettings& settings,
+                TrainedNetwork& net) {
+    const std::size_t outputs = net.labels.size();
+    const std::size_t inputCount = samples[0].inputs.size();
     net.lowest.assign(outputs, std::vector<double>(inputCount, 0.0));
     net.highest.assign(outputs, std::vector<double>(inputCount, 0.0));
     for (std::size_t k = 0; k < outputs; ++k) {
@@ -112,21 +107,108 @@ TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<
             net.highest[k][i] = high + settings.boxWidening * (high - low);
         }
     }
+}
 
-    std::mt19937 random(settings.seed);
-    net.hiddenWeights.resize(hidden * inputCount);
-    net.hiddenBias.assign(hidden, 0.0);
-    net.outputWeights.resize(outputs * hidden);
+// He initialisation, uniform: variance 2 / fan-in for rectified units; the output layer at half
+// that range; biases zero.
+void initialiseWeights(std::size_t inputCount, std::mt19937& random, TrainedNetwork& net) {
+    const std::size_t outputs = net.labels.size();
+    net.hiddenWeights.resize(net.hidden * inputCount);
+    net.hiddenBias.assign(net.hidden, 0.0);
+    net.outputWeights.resize(outputs * net.hidden);
     net.outputBias.assign(outputs, 0.0);
-    // He initialisation, uniform: variance 2 / fan-in for rectified units.
     const double hiddenRange = std::sqrt(6.0 / static_cast<double>(inputCount));
     for (double& w : net.hiddenWeights) {
         w = hiddenRange * uniform(random);
     }
-    const double outputRange = std::sqrt(6.0 / static_cast<double>(hidden));
+    const double outputRange = std::sqrt(6.0 / static_cast<double>(net.hidden));
     for (double& w : net.outputWeights) {
         w = 0.5 * outputRange * uniform(random);
     }
+}
+
+// The gradients of the four blocks of parameters, and the room the passes work in.
+struct Gradients {
+    AdamBlock hiddenWeights;
+    AdamBlock hiddenBias;
+    AdamBlock outputWeights;
+    AdamBlock outputBias;
+    std::vector<double> h;   // the hidden units' values
+    std::vector<double> dh;  // the loss's slope at each hidden unit
+    std::vector<double> p;   // the outputs' probabilities (unnormalised)
+
+    explicit Gradients(TrainedNetwork& net)
+        : hiddenWeights(net.hiddenWeights, true),
+          hiddenBias(net.hiddenBias, false),
+          outputWeights(net.outputWeights, true),
+          outputBias(net.outputBias, false),
+          h(net.hidden),
+          dh(net.hidden),
+          p(net.labels.size()) {}
+};
+
+// One sample's forward pass, with the engine's weighted sums, and its cross-entropy gradient
+// added to `g`.
+void addGradient(const std::vector<double>& x, std::size_t target, const TrainedNetwork& net,
+                 Gradients& g) {
+    const std::size_t inputCount = x.size();
+    const std::size_t hidden = net.hidden;
+    const std::size_t outputs = net.labels.size();
+    for (std::size_t j = 0; j < hidden; ++j) {
+        g.h[j] = std::max(
+            gestures::detail::weighted(net.hiddenBias[j], net.hiddenWeights.data() + j * inputCount,
+                                       x.data(), inputCount),
+            0.0);
+    }
+    double top = -1e300;
+    for (std::size_t k = 0; k < outputs; ++k) {
+        g.p[k] = gestures::detail::weighted(
+            net.outputBias[k], net.outputWeights.data() + k * hidden, g.h.data(), hidden);
+        top = std::max(top, g.p[k]);
+    }
+    double total = 0;
+    for (double& v : g.p) {
+        v = std::exp(v - top);
+        total += v;
+    }
+    std::fill(g.dh.begin(), g.dh.end(), 0.0);
+    for (std::size_t k = 0; k < outputs; ++k) {
+        const double d = g.p[k] / total - (k == target ? 1.0 : 0.0);
+        g.outputBias.gradient[k] += d;
+        double* gw = g.outputWeights.gradient.data() + k * hidden;
+        const double* w = net.outputWeights.data() + k * hidden;
+        for (std::size_t j = 0; j < hidden; ++j) {
+            gw[j] += d * g.h[j];
+            g.dh[j] += d * w[j];
+        }
+    }
+    for (std::size_t j = 0; j < hidden; ++j) {
+        if (g.h[j] <= 0) {
+            continue;
+        }
+        g.hiddenBias.gradient[j] += g.dh[j];
+        double* gw = g.hiddenWeights.gradient.data() + j * inputCount;
+        for (std::size_t i = 0; i < inputCount; ++i) {
+            gw[i] += g.dh[j] * x[i];
+        }
+    }
+}
+
+}  // namespace
+
+TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<int> labels,
+                            const NetworkSettings& settings) {
+    TrainedNetwork net;
+    net.labels = std::move(labels);
+    net.hidden = settings.hidden;
+    if (samples.empty() || net.labels.empty()) {
+        return net;
+    }
+    const std::size_t inputCount = samples[0].inputs.size();
+    standardise(samples, settings, net);
+    learnBoxes(samples, settings, net);
+    std::mt19937 random(settings.seed);
+    initialiseWeights(inputCount, random, net);
 
     std::vector<std::vector<double>> standardised(samples.size(), std::vector<double>(inputCount));
     for (std::size_t s = 0; s < samples.size(); ++s) {
@@ -135,22 +217,11 @@ TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<
         }
     }
 
-    AdamBlock blocks[] = {{net.hiddenWeights, true},
-                          {net.hiddenBias, false},
-                          {net.outputWeights, true},
-                          {net.outputBias, false}};
-    AdamBlock& gW1 = blocks[0];
-    AdamBlock& gB1 = blocks[1];
-    AdamBlock& gW2 = blocks[2];
-    AdamBlock& gB2 = blocks[3];
-
+    Gradients g(net);
     std::vector<std::size_t> order(samples.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::vector<double> h(hidden);
-    std::vector<double> dh(hidden);
-    std::vector<double> p(outputs);
     double correction1 = 1;
     double correction2 = 1;
     for (std::size_t epoch = 0; epoch < settings.epochs; ++epoch) {
@@ -165,58 +236,14 @@ TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<
         for (std::size_t start = 0; start < order.size(); start += settings.batch) {
             const std::size_t end = std::min(order.size(), start + settings.batch);
             for (std::size_t b = start; b < end; ++b) {
-                const std::vector<double>& x = standardised[order[b]];
-                const std::size_t target = samples[order[b]].output;
-                for (std::size_t j = 0; j < hidden; ++j) {
-                    const double* w = net.hiddenWeights.data() + j * inputCount;
-                    double sum = net.hiddenBias[j];
-                    for (std::size_t i = 0; i < inputCount; ++i) {
-                        sum += w[i] * x[i];
-                    }
-                    h[j] = std::max(sum, 0.0);
-                }
-                double top = -1e300;
-                for (std::size_t k = 0; k < outputs; ++k) {
-                    const double* w = net.outputWeights.data() + k * hidden;
-                    double sum = net.outputBias[k];
-                    for (std::size_t j = 0; j < hidden; ++j) {
-                        sum += w[j] * h[j];
-                    }
-                    p[k] = sum;
-                    top = std::max(top, sum);
-                }
-                double total = 0;
-                for (double& v : p) {
-                    v = std::exp(v - top);
-                    total += v;
-                }
-                std::fill(dh.begin(), dh.end(), 0.0);
-                for (std::size_t k = 0; k < outputs; ++k) {
-                    const double d = p[k] / total - (k == target ? 1.0 : 0.0);
-                    gB2.gradient[k] += d;
-                    double* gw = gW2.gradient.data() + k * hidden;
-                    const double* w = net.outputWeights.data() + k * hidden;
-                    for (std::size_t j = 0; j < hidden; ++j) {
-                        gw[j] += d * h[j];
-                        dh[j] += d * w[j];
-                    }
-                }
-                for (std::size_t j = 0; j < hidden; ++j) {
-                    if (h[j] <= 0) {
-                        continue;
-                    }
-                    gB1.gradient[j] += dh[j];
-                    double* gw = gW1.gradient.data() + j * inputCount;
-                    for (std::size_t i = 0; i < inputCount; ++i) {
-                        gw[i] += dh[j] * x[i];
-                    }
-                }
+                addGradient(standardised[order[b]], samples[order[b]].output, net, g);
             }
             correction1 *= 0.9;
             correction2 *= 0.999;
-            for (AdamBlock& block : blocks) {
-                block.step(rate, settings.weightDecay, 1 - correction1, 1 - correction2,
-                           static_cast<double>(end - start));
+            for (AdamBlock* block :
+                 {&g.hiddenWeights, &g.hiddenBias, &g.outputWeights, &g.outputBias}) {
+                block->step(rate, settings.weightDecay, 1 - correction1, 1 - correction2,
+                            static_cast<double>(end - start));
             }
         }
     }

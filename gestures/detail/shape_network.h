@@ -30,11 +30,11 @@ struct ShapeVerdict {
     std::size_t outsideInput = 0;
 };
 
-// `bias` plus the `N` weights from `w` times the values of `x`, summed in order.
-template <std::size_t N>
-double weighted(double bias, const double* w, const std::array<double, N>& x) {
+// `bias` plus the `count` weights from `w` times the values from `x`, summed in order: the one
+// sum of both layers, in the recogniser and in training alike, so that both round alike.
+inline double weighted(double bias, const double* w, const double* x, std::size_t count) {
     double sum = bias;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         sum += w[i] * x[i];
     }
     return sum;
@@ -136,12 +136,12 @@ private:
         }
         std::array<double, kHiddenUnits> h;
         for (std::size_t j = 0; j < kHiddenUnits; ++j) {
-            h[j] = std::max(weighted<Inputs>(hiddenBias[j], hiddenWeights.data() + j * Inputs, x),
-                            0.0);
+            h[j] = std::max(
+                weighted(hiddenBias[j], hiddenWeights.data() + j * Inputs, x.data(), Inputs), 0.0);
         }
         for (std::size_t k = 0; k < outputs; ++k) {
-            score[k] =
-                weighted<kHiddenUnits>(outputBias[k], outputWeights.data() + k * kHiddenUnits, h);
+            score[k] = weighted(outputBias[k], outputWeights.data() + k * kHiddenUnits, h.data(),
+                                kHiddenUnits);
         }
         return true;
     }
