@@ -29,10 +29,8 @@ constexpr std::string_view kUsage =
     "training options:\n";
 
 struct Options {
-    std::string linesPath;
-    std::vector<std::string> humanPaths;
+    strokefile::TrainingInputs data;
     std::string output;
-    strokefile::TrainingSettings training;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -40,23 +38,13 @@ Options parseOptions(int argc, char** argv) {
     cli::Arguments args(argc, argv);
     while (!args.done()) {
         const std::string_view arg = args.next();
-        if (arg == "--lines") {
-            o.linesPath = args.valueOf(arg);
-        } else if (arg == "--output") {
+        if (arg == "--output") {
             o.output = args.valueOf(arg);
-        } else if (strokefile::readTrainingOption(arg, args, o.training)) {
-        } else if (arg.starts_with("--")) {
-            throw cli::UsageError("unknown option " + std::string(arg));
         } else {
-            o.humanPaths.emplace_back(arg);
+            strokefile::readTrainingArgument(arg, args, o.data);
         }
     }
-    if (o.linesPath.empty()) {
-        throw cli::UsageError("--lines LINES_FILE is missing");
-    }
-    if (o.humanPaths.empty()) {
-        throw cli::UsageError("no human stroke file given");
-    }
+    strokefile::requireTrainingData(o.data);
     return o;
 }
 
@@ -86,19 +74,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const auto data = strokefile::loadDevData(o.humanPaths, o.linesPath, error);
+    const auto data = strokefile::loadDevData(o.data.humanPaths, o.data.linesPath, error);
     if (!data) {
         std::cerr << error << "\n";
         return 2;
     }
     const gestures::detail::RecogniserModel model =
-        strokefile::trainModel(data->human, data->lines, o.training);
+        strokefile::trainModel(data->human, data->lines, o.data.settings);
     std::vector<std::string> provenance{"Learnt from:"};
-    for (const std::string& path : o.humanPaths) {
+    for (const std::string& path : o.data.humanPaths) {
         provenance.push_back("  " + identify(path));
     }
-    provenance.push_back("  lines " + identify(o.linesPath));
-    provenance.push_back("Settings: " + strokefile::describeSettings(o.training));
+    provenance.push_back("  lines " + identify(o.data.linesPath));
+    provenance.push_back("Settings: " + strokefile::describeSettings(o.data.settings));
     if (o.output.empty()) {
         strokefile::writeModelSource(std::cout, model, provenance);
         return std::cout.good() ? 0 : 1;

@@ -206,9 +206,7 @@ struct Options {
     double requiredLineRecall = 0;
     double requiredMeanRecall = 0;
     double allowedAccepted = 1;
-    std::string linesPath;
-    std::vector<std::string> humanPaths;
-    strokefile::TrainingSettings training;
+    strokefile::TrainingInputs data;
     std::string only;  // a single group to leave out, for a quick look
 };
 
@@ -238,25 +236,15 @@ Options parseOptions(int argc, char** argv) {
             o.requiredLineRecall = args.realOf(arg, 0, 1);
         } else if (arg == "--allow-accepted") {
             o.allowedAccepted = args.realOf(arg, 0, 1);
-        } else if (arg == "--lines") {
-            o.linesPath = args.valueOf(arg);
         } else if (arg == "--only") {
             o.only = args.valueOf(arg);
         } else if (arg == "--explain") {
             o.explain = true;
-        } else if (strokefile::readTrainingOption(arg, args, o.training)) {
-        } else if (arg.starts_with("--")) {
-            throw cli::UsageError("unknown option " + std::string(arg));
         } else {
-            o.humanPaths.emplace_back(arg);
+            strokefile::readTrainingArgument(arg, args, o.data);
         }
     }
-    if (o.linesPath.empty()) {
-        throw cli::UsageError("--lines LINES_FILE is missing");
-    }
-    if (o.humanPaths.empty()) {
-        throw cli::UsageError("no human stroke file given");
-    }
+    strokefile::requireTrainingData(o.data);
     return o;
 }
 
@@ -272,7 +260,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const auto data = strokefile::loadDevData(options->humanPaths, options->linesPath, error);
+    const auto data =
+        strokefile::loadDevData(options->data.humanPaths, options->data.linesPath, error);
     if (!data) {
         std::cerr << error << "\n";
         return 2;
@@ -307,7 +296,7 @@ int main(int argc, char** argv) {
         if (!options->only.empty() && group != options->only)
             continue;
         const gestures::detail::RecogniserModel model =
-            strokefile::trainModel(trainHuman, trainLines, options->training);
+            strokefile::trainModel(trainHuman, trainLines, options->data.settings);
         std::fprintf(stderr,
                      "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "
                      "%.1f; closed gap <= %.3f\n",

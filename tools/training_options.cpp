@@ -47,6 +47,26 @@ bool readTrainingOption(std::string_view option, cli::Arguments& args, TrainingS
     return true;
 }
 
+void readTrainingArgument(std::string_view arg, cli::Arguments& args, TrainingInputs& inputs) {
+    if (arg == "--lines") {
+        inputs.linesPath = args.valueOf(arg);
+    } else if (readTrainingOption(arg, args, inputs.settings)) {
+    } else if (arg.starts_with("--")) {
+        throw cli::UsageError("unknown option " + std::string(arg));
+    } else {
+        inputs.humanPaths.emplace_back(arg);
+    }
+}
+
+void requireTrainingData(const TrainingInputs& inputs) {
+    if (inputs.linesPath.empty()) {
+        throw cli::UsageError("--lines LINES_FILE is missing");
+    }
+    if (inputs.humanPaths.empty()) {
+        throw cli::UsageError("no human stroke file given");
+    }
+}
+
 std::string describeSettings(const TrainingSettings& s) {
     const NetworkSettings& n = s.network;
     std::string text = "epochs " + std::to_string(n.epochs) + " batch " + std::to_string(n.batch) +

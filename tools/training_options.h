@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/command_line.h"
 #include "tools/recogniser_training.h"
@@ -26,6 +27,21 @@ inline constexpr std::string_view kTrainingOptionsUsage =
 // When `option` is a training option, reads its value (if it takes one) into `settings` and
 // says so; a bad value throws cli::UsageError.
 bool readTrainingOption(std::string_view option, cli::Arguments& args, TrainingSettings& settings);
+
+// What a tool learns from: the straight strokes, the human stroke files and the settings.
+struct TrainingInputs {
+    std::string linesPath;
+    std::vector<std::string> humanPaths;
+    TrainingSettings settings;
+};
+
+// Reads one word of a training tool's command line that is none of the tool's own options:
+// `--lines FILE`, a training option, or a human stroke file; any other option throws
+// cli::UsageError.
+void readTrainingArgument(std::string_view arg, cli::Arguments& args, TrainingInputs& inputs);
+
+// Throws cli::UsageError when the lines file or every human file is missing.
+void requireTrainingData(const TrainingInputs& inputs);
 
 // Every setting, as `name value` pairs separated by spaces.
 [[nodiscard]] std::string describeSettings(const TrainingSettings& settings);
