@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/interactive_fuzz_checks.h"
 #include "gestures/interactive_gesture.h"
 #include "gestures/touch_point.h"
 #include "gestures/touch_recogniser.h"
@@ -26,27 +27,10 @@ namespace {
 
 using namespace gestures;
 
-constexpr int kMaxSteps = 2000;
-
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
-
-bool finite(Vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-InteractiveGestureSet setFromBits(unsigned bits) {
-    InteractiveGestureSet set;
-    for (unsigned g = 0; g < 5; ++g) {
-        if ((bits >> g) & 1U) {
-            set.insert(static_cast<InteractiveGesture>(g));
-        }
-    }
-    return set;
-}
+using fuzzchecks::check;
+using fuzzchecks::finite;
+using fuzzchecks::kMaxSteps;
+using fuzzchecks::setFromBits;
 
 // What the events said so far: which of zoom, pan and rotate are under way.
 class EventChecker {

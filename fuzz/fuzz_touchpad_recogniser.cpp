@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "fuzz/interactive_fuzz_checks.h"
 #include "gestures/interactive_gesture.h"
 #include "gestures/touchpad_recogniser.h"
 
@@ -22,27 +23,10 @@ namespace {
 
 using namespace gestures;
 
-constexpr int kMaxSteps = 2000;
-
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
-
-bool finite(Vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-InteractiveGestureSet setFromBits(unsigned bits) {
-    InteractiveGestureSet set;
-    for (unsigned g = 0; g < 5; ++g) {
-        if ((bits >> g) & 1U) {
-            set.insert(static_cast<InteractiveGesture>(g));
-        }
-    }
-    return set;
-}
+using fuzzchecks::check;
+using fuzzchecks::finite;
+using fuzzchecks::kMaxSteps;
+using fuzzchecks::setFromBits;
 
 // Which of zoom, pan and rotate the events said are under way.
 class EventChecker {
