@@ -20,7 +20,7 @@ packages=(
 # Windows. They add about 1 GB, so GESTURESCOPE_WINDOWS=0 leaves them out, and scripts/test.sh
 # leaves out the Windows checks with the same setting.
 if [[ ${GESTURESCOPE_WINDOWS:-1} != 0 ]]; then
-    packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine googletest)
+    packages+=(g++-mingw-w64-x86-64-posix ninja-build wine wine64 fonts-wine googletest)
 fi
 
 missing=()
