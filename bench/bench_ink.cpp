@@ -98,12 +98,7 @@ void BM_InkMove(benchmark::State& state) {
     }
     mouse.release(scribble(next - 1));
     Form1->Panel1->removeEventFilter(&watcher);
-    const double shortMedian = bench::percentile(micros[0], 50);
-    const double longMedian = bench::percentile(micros[1], 50);
-    state.counters["short_median_us"] = shortMedian;
-    state.counters["long_median_us"] = longMedian;
-    state.counters["long_p99_us"] = bench::percentile(micros[1], 99);
-    state.counters["ratio"] = longMedian / shortMedian;
+    bench::reportShortAgainstLong(state, micros);
 }
 
 }  // namespace

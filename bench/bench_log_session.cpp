@@ -123,12 +123,7 @@ void runAppends(benchmark::State& state, bool paint) {
     }
     // Memo1 goes back to a document of its own before the two logs are destroyed.
     Form1->Memo1->setDocument(nullptr);
-    const double shortMedian = bench::percentile(micros[0], 50);
-    const double longMedian = bench::percentile(micros[1], 50);
-    state.counters["short_median_us"] = shortMedian;
-    state.counters["long_median_us"] = longMedian;
-    state.counters["long_p99_us"] = bench::percentile(micros[1], 99);
-    state.counters["ratio"] = longMedian / shortMedian;
+    bench::reportShortAgainstLong(state, micros);
 }
 
 void BM_AppendGesture(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include <QPointingDevice>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +139,19 @@ inline double percentile(std::vector<double> values, double p) {
     const auto rank = static_cast<std::size_t>(
         std::max(1.0, std::ceil(p / 100.0 * static_cast<double>(values.size()))));
     return values[std::min(rank, values.size()) - 1];
+}
+
+// The counters of a benchmark that times one step on a short and on a long history (`micros[0]`
+// and `micros[1]`, in microseconds): both medians, the long one's 99th percentile, and the
+// ratio of the medians, which stays near 1 when the step does not grow with the history.
+inline void reportShortAgainstLong(benchmark::State& state,
+                                   const std::array<std::vector<double>, 2>& micros) {
+    const double shortMedian = percentile(micros[0], 50);
+    const double longMedian = percentile(micros[1], 50);
+    state.counters["short_median_us"] = shortMedian;
+    state.counters["long_median_us"] = longMedian;
+    state.counters["long_p99_us"] = percentile(micros[1], 99);
+    state.counters["ratio"] = longMedian / shortMedian;
 }
 
 }  // namespace bench

@@ -32,7 +32,7 @@ using fuzzchecks::finite;
 using fuzzchecks::kMaxSteps;
 using fuzzchecks::setFromBits;
 
-// What the events said so far: which of zoom, pan and rotate are under way.
+// Every event's numbers as its gesture allows them, taps whole, and the order of begins and ends.
 class EventChecker {
 public:
     void take(std::span<const InteractiveGestureEvent> events, InteractiveGestureSet enabled) {
@@ -57,25 +57,14 @@ public:
                 check(enabled.contains(g));
                 continue;
             }
-            bool& on = running[static_cast<std::size_t>(g)];
-            if (e.flags == kGestureBegin) {
-                check(!on);
-                check(enabled.contains(g));
-                on = true;
-            } else if (e.flags == 0) {
-                check(on);  // an update outside a begun gesture
-            } else {
-                check(e.flags == kGestureEnd);
-                check(on);  // an end without a begin
-                on = false;
-            }
+            running.take(g, e.flags, enabled.contains(g));
         }
     }
 
-    [[nodiscard]] bool anyRunning() const { return running[0] || running[1] || running[2]; }
+    [[nodiscard]] bool anyRunning() const { return running.any(); }
 
 private:
-    std::array<bool, 3> running{};
+    fuzzchecks::RunningGestures running;
 };
 
 constexpr std::array<double, 8> kSpecial = {

@@ -28,7 +28,7 @@ using fuzzchecks::finite;
 using fuzzchecks::kMaxSteps;
 using fuzzchecks::setFromBits;
 
-// Which of zoom, pan and rotate the events said are under way.
+// Every event's numbers as its gesture allows them, and the order of begins and ends.
 class EventChecker {
 public:
     void take(std::span<const InteractiveGestureEvent> events, InteractiveGestureSet enabled) {
@@ -38,23 +38,14 @@ public:
             check(finite(e.location) && std::isfinite(e.distance) && std::isfinite(e.angle));
             check(e.inertiaVector == Vec2{} && e.tapLocation == Vec2{});
             check(g == InteractiveGesture::Rotate ? e.distance == 0 : e.angle == 0);
-            bool& on = running[static_cast<std::size_t>(g)];
-            if (e.flags == kGestureBegin) {
-                check(!on && enabled.contains(g));
-                on = true;
-            } else if (e.flags == 0) {
-                check(on);
-            } else {
-                check(e.flags == kGestureEnd && on);
-                on = false;
-            }
+            running.take(g, e.flags, enabled.contains(g));
         }
     }
 
-    [[nodiscard]] bool anyRunning() const { return running[0] || running[1] || running[2]; }
+    [[nodiscard]] bool anyRunning() const { return running.any(); }
 
 private:
-    std::array<bool, 3> running{};
+    fuzzchecks::RunningGestures running;
 };
 
 constexpr std::array<double, 8> kSpecial = {

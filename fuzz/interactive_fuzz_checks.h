@@ -3,7 +3,9 @@
 // how numbers are checked, how fuzz bytes pick the enabled gestures, and how long a run goes on.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include "gestures/interactive_gesture.h"
@@ -35,5 +37,30 @@ inline gestures::InteractiveGestureSet setFromBits(unsigned bits) {
     }
     return set;
 }
+
+// Which of zoom, pan and rotate the events said are under way: per gesture, a begin (only of
+// an enabled one) before its updates and its end, and no second begin before the end.
+class RunningGestures {
+public:
+    void take(gestures::InteractiveGesture g, gestures::GestureFlags flags, bool enabled) {
+        bool& on = running_[static_cast<std::size_t>(g)];
+        if (flags == gestures::kGestureBegin) {
+            check(!on);
+            check(enabled);
+            on = true;
+        } else if (flags == 0) {
+            check(on);  // an update outside a begun gesture
+        } else {
+            check(flags == gestures::kGestureEnd);
+            check(on);  // an end without a begin
+            on = false;
+        }
+    }
+
+    [[nodiscard]] bool any() const { return running_[0] || running_[1] || running_[2]; }
+
+private:
+    std::array<bool, 3> running_{};
+};
 
 }  // namespace fuzzchecks

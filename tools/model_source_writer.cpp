@@ -11,20 +11,13 @@
 namespace strokefile {
 namespace {
 
-// The shortest text that reads back as exactly `v`, the same from every standard library.
-std::string number(double v) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return error == std::errc() ? std::string(buffer, end) : "nan";
-}
-
 template <typename Array>
 std::string list(const Array& values, std::size_t from = 0, std::size_t count = SIZE_MAX) {
     std::string s = "";
     const std::size_t to =
         std::min(values.size(), count == SIZE_MAX ? values.size() : from + count);
     for (std::size_t i = from; i < to; ++i) {
-        s += (i == from ? "" : ", ") + number(values[i]);
+        s += (i == from ? "" : ", ") + exactNumber(values[i]);
     }
     return s;
 }
@@ -79,6 +72,12 @@ void writeNetwork(std::ostream& out, const std::string& name, const Network& net
 
 }  // namespace
 
+std::string exactNumber(double v) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return error == std::errc() ? std::string(buffer, end) : "nan";
+}
+
 void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel& model,
                       const std::vector<std::string>& provenance) {
     out << "// SPDX-License-Identifier: MIT\n"
@@ -91,16 +90,17 @@ void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel
         << "namespace gestures::detail {\nnamespace {\n\n"
         << "RecogniserModel makeModel() {\n"
         << "    RecogniserModel m;\n"
-        << "    m.line.minStraightness = " << number(model.line.minStraightness) << ";\n"
-        << "    m.line.maxSpread = " << number(model.line.maxSpread) << ";\n"
-        << "    m.line.maxBend = " << number(model.line.maxBend) << ";\n"
-        << "    m.line.maxEndTurnDegrees = " << number(model.line.maxEndTurnDegrees) << ";\n"
-        << "    m.line.maxAxisAngleDegrees = " << number(model.line.maxAxisAngleDegrees) << ";\n"
-        << "    m.line.minChordPixels = " << number(model.line.minChordPixels) << ";\n"
-        << "    m.minPathPixels = " << number(model.minPathPixels) << ";\n"
-        << "    m.minProbability = " << number(model.minProbability) << ";\n"
-        << "    m.boxTolerance = " << number(model.boxTolerance) << ";\n"
-        << "    m.maxClosedGap = " << number(model.maxClosedGap) << ";\n";
+        << "    m.line.minStraightness = " << exactNumber(model.line.minStraightness) << ";\n"
+        << "    m.line.maxSpread = " << exactNumber(model.line.maxSpread) << ";\n"
+        << "    m.line.maxBend = " << exactNumber(model.line.maxBend) << ";\n"
+        << "    m.line.maxEndTurnDegrees = " << exactNumber(model.line.maxEndTurnDegrees) << ";\n"
+        << "    m.line.maxAxisAngleDegrees = " << exactNumber(model.line.maxAxisAngleDegrees)
+        << ";\n"
+        << "    m.line.minChordPixels = " << exactNumber(model.line.minChordPixels) << ";\n"
+        << "    m.minPathPixels = " << exactNumber(model.minPathPixels) << ";\n"
+        << "    m.minProbability = " << exactNumber(model.minProbability) << ";\n"
+        << "    m.boxTolerance = " << exactNumber(model.boxTolerance) << ";\n"
+        << "    m.maxClosedGap = " << exactNumber(model.maxClosedGap) << ";\n";
     writeNetwork(out, "closedShapes", model.closedShapes);
     writeNetwork(out, "openShapes", model.openShapes);
     out << "    return m;\n}\n\n}  // namespace\n\n"

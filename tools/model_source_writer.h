@@ -11,6 +11,9 @@
 
 namespace strokefile {
 
+// The shortest text that reads back as exactly `v`, the same from every standard library.
+[[nodiscard]] std::string exactNumber(double v);
+
 // `provenance` lines go into the header comment (the data and the settings the model was
 // learnt from).
 void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel& model,

@@ -1,22 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tools/training_options.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "gestures/detail/stroke_inputs.h"
+#include "tools/model_source_writer.h"
 
 namespace strokefile {
-namespace {
-
-// The shortest text that reads back as exactly `v`, the same from every standard library.
-std::string number(double v) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return error == std::errc() ? std::string(buffer, end) : "nan";
-}
-
-}  // namespace
 
 bool readTrainingOption(std::string_view option, cli::Arguments& args, TrainingSettings& settings) {
     NetworkSettings& net = settings.network;
@@ -69,15 +59,16 @@ void requireTrainingData(const TrainingInputs& inputs) {
 
 std::string describeSettings(const TrainingSettings& s) {
     const NetworkSettings& n = s.network;
-    std::string text = "epochs " + std::to_string(n.epochs) + " batch " + std::to_string(n.batch) +
-                       " hidden " + std::to_string(n.hidden) + " rate " + number(n.learningRate) +
-                       " decay " + number(n.weightDecay) + " seed " + std::to_string(n.seed) +
-                       " box-quantile " + number(n.boxQuantile) + " box " + number(n.boxWidening) +
-                       " box-tolerance " + number(s.boxTolerance) + " min-probability " +
-                       number(s.minProbability) + " kept-quantile " + number(s.keptQuantile) +
-                       " straightness-margin " + number(s.straightnessMargin) + " margins " +
-                       number(s.lineSpreadMargin) + "/" + number(s.lineBendMargin) + "/" +
-                       number(s.lineEndTurnMargin) + " gap-margin " + number(s.gapMargin);
+    std::string text =
+        "epochs " + std::to_string(n.epochs) + " batch " + std::to_string(n.batch) + " hidden " +
+        std::to_string(n.hidden) + " rate " + exactNumber(n.learningRate) + " decay " +
+        exactNumber(n.weightDecay) + " seed " + std::to_string(n.seed) + " box-quantile " +
+        exactNumber(n.boxQuantile) + " box " + exactNumber(n.boxWidening) + " box-tolerance " +
+        exactNumber(s.boxTolerance) + " min-probability " + exactNumber(s.minProbability) +
+        " kept-quantile " + exactNumber(s.keptQuantile) + " straightness-margin " +
+        exactNumber(s.straightnessMargin) + " margins " + exactNumber(s.lineSpreadMargin) + "/" +
+        exactNumber(s.lineBendMargin) + "/" + exactNumber(s.lineEndTurnMargin) + " gap-margin " +
+        exactNumber(s.gapMargin);
     if (n.ignoredFrom != NetworkSettings{}.ignoredFrom) {
         text += " ignored-from " + std::to_string(n.ignoredFrom);
     }

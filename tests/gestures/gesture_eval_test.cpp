@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/gestures/temp_folder_test.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,22 +35,8 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-class GestureEvalTest : public ::testing::Test {
+class GestureEvalTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("gesture_eval_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path write(const std::string& name, const std::string& text) {
-        const fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << text;
-        return p;
-    }
-
     EvalRun run(const std::string& args) {
         const std::string command = std::string(GS_GESTURE_EVAL) + " " + args + " >" +
                                     (dir / "out").string() + " 2>" + (dir / "err").string();
@@ -75,8 +63,6 @@ protected:
         }
         return lines;
     }
-
-    fs::path dir;
 };
 
 constexpr const char* kCircle =

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gestures/catalogue.h"
+#include "tests/gestures/temp_folder_test.h"
 #include "tools/network_training.h"
 
 namespace {
@@ -72,22 +73,8 @@ struct ToolRun {
     std::string err;
 };
 
-class TrainingToolsTest : public ::testing::Test {
+class TrainingToolsTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("training_tools_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path write(const std::string& name, const std::string& text) {
-        const fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << text;
-        return p;
-    }
-
     ToolRun run(const std::string& command) {
         const int status =
             std::system((command + " >/dev/null 2>" + (dir / "err").string()).c_str());
@@ -99,8 +86,6 @@ protected:
         r.err = text.str();
         return r;
     }
-
-    fs::path dir;
 };
 
 // A malformed, out-of-range or non-finite value stops a tool with exit code 2 and a message that
