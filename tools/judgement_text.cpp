@@ -77,7 +77,8 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
                    fixed(model.minPathPixels, 0) + " pixels of path)";
         case StrokeKind::Line:
             return "straight stroke (straightness " + fixed(l.straightness) + ", angle " +
-                   fixed(l.angleDegrees, 0) + " degrees): " + gestureName(*a.line);
+                   fixed(l.angleDegrees, 0) + " degrees): " + gestureName(*a.line) +
+                   "; as an open stroke:" + classes(model.openShapes, a.open);
         case StrokeKind::Closed:
             return "closed outline (gap " + fixed((*a.closed)[gestures::detail::kClosureGap]) +
                    ", turns " + fixed((*a.closed)[gestures::detail::kTurns]) +

@@ -214,6 +214,18 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
             }
         }
     }
+    // Straight strokes as they pass the line test, tilted as far as the line test allows: the
+    // open network judges them too, and must know a line with a hook from a flat check.
+    for (const LabelledStroke& s : lines) {
+        for (const gestures::Stroke& copy :
+             {s.points, reversedStroke(s.points), rotatedStroke(s.points, kTiltDegrees[0]),
+              rotatedStroke(s.points, kTiltDegrees[1])}) {
+            gestures::detail::StrokeAnalysis a = gestures::detail::analyseStroke(copy, measuring);
+            if (a.kind == StrokeKind::Line) {
+                analysed.push_back({std::move(a), "straight line", std::nullopt});
+            }
+        }
+    }
     for (const LabelledStroke& s : human) {
         // Only a stroke that closes as drawn is drawn again from other start points: cutting an
         // open stroke (an arrow, an x) into a loop would make up shapes nobody draws.
@@ -224,7 +236,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         for (TrainingCopy& copy : trainingCopies(s, closes)) {
             gestures::detail::StrokeAnalysis a =
                 gestures::detail::analyseStroke(copy.points, measuring);
-            if (a.kind != StrokeKind::Open) {
+            if (a.kind != StrokeKind::Open && a.kind != StrokeKind::Line) {
                 continue;
             }
             const bool isGesture = s.expected && copy.shape == s.shape;

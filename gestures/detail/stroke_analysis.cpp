@@ -97,6 +97,7 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
     a.line = classifyLine(a.lineFeatures, model.line);
     if (a.line) {
         a.kind = StrokeKind::Line;
+        a.open = openInputs(resampled->points, resampled->spacing());
         return a;
     }
     if (const std::optional<double> lap = firstLapLength(*resampled)) {

@@ -29,7 +29,9 @@ struct StrokeAnalysis {
     // The closed outline's features, whenever the stroke comes near enough its start to have
     // one; a Closed stroke always has them.
     std::optional<ClosedInputs> closed;
-    OpenInputs open{};  // valid for an Open stroke
+    // Valid for an Open stroke, and for a Line: a check whose first leg is short passes the line
+    // test, and only the open classifier can tell it from a line with a hook.
+    OpenInputs open{};
 };
 
 [[nodiscard]] StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke,

@@ -43,7 +43,15 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
     StrokeJudgement j;
     j.analysis = analyseStroke(stroke, model);
     switch (j.analysis.kind) {
-        case StrokeKind::Line:
+        case StrokeKind::Line: {
+            // A check drawn flat with a short first leg passes for a line with a hook; the open
+            // classifier, which learnt straight strokes as a shape that is no gesture, has the
+            // first word. Anything it does not take for a check stays the line it is.
+            StrokeJudgement asOpen = j;
+            judgeShape(model.openShapes, j.analysis.open, registered, model, asOpen);
+            if (asOpen.answer) {
+                return asOpen;
+            }
             j.candidate = j.analysis.line;
             if (isRegistered(registered, *j.analysis.line)) {
                 j.answer = j.analysis.line;
@@ -51,6 +59,7 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
                 j.refusal = Refusal::NotRegistered;
             }
             break;
+        }
         case StrokeKind::Closed:
             judgeShape(model.closedShapes, *j.analysis.closed, registered, model, j);
             break;

@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Shapes people draw that an earlier recogniser got wrong: braces and brackets passed for
 // lines, rounded, overshooting or densely sampled rectangles were turned away, a v or a caret
-// passed for a check, a circle begun part way round for a triangle.
+// passed for a check, a flat check for a line, a circle begun part way round for a triangle.
 struct NamedShapeCase {
     std::string name;
     std::optional<GestureId> expected;
@@ -285,6 +285,12 @@ std::vector<NamedShapeCase> namedShapes() {
                    roundedRectangleStroke(100, 100, 240, 160, 5, 10, 400)});
     out.push_back(
         {"check", gestures::sgiCheck, polylineStroke({100, 200, 150, 260, 260, 100}, 10)});
+    // Checks drawn flat, the first leg a tenth of the path and the long one 12 and 15 degrees
+    // above the horizontal: no line with a hook goes down that far first.
+    out.push_back({"flat_check_15_degrees", gestures::sgiCheck,
+                   polylineStroke({100, 200, 112, 215, 300, 165}, 10)});
+    out.push_back({"flat_check_12_degrees", gestures::sgiCheck,
+                   polylineStroke({100, 200, 110, 218, 300, 175}, 10)});
     out.push_back({"v", std::nullopt, polylineStroke({100, 100, 160, 260, 220, 100}, 10)});
     out.push_back({"caret", std::nullopt, polylineStroke({100, 260, 160, 100, 220, 260}, 10)});
     for (const double start : {0.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0}) {
