@@ -83,6 +83,13 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
             return "closed outline (gap " + fixed((*a.closed)[gestures::detail::kClosureGap]) +
                    ", turns " + fixed((*a.closed)[gestures::detail::kTurns]) +
                    "):" + classes(model.closedShapes, *a.closed);
+        case StrokeKind::NearlyClosed:
+            return "nearly closed outline (gap " +
+                   fixed((*a.closed)[gestures::detail::kClosureGap]) + ", over the limit " +
+                   fixed(model.maxClosedGap) + " but not " + fixed(model.maxNearlyClosedGap) +
+                   "):" + classes(model.closedShapes, *a.closed) + " an answer needs p " +
+                   fixed(model.minNearlyClosedProbability) +
+                   "; as an open stroke:" + classes(model.openShapes, a.open);
         case StrokeKind::Open: {
             const std::string gap = a.closed ? fixed((*a.closed)[gestures::detail::kClosureGap])
                                              : std::string("over 0.5");

@@ -100,7 +100,10 @@ void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel
         << "    m.minPathPixels = " << exactNumber(model.minPathPixels) << ";\n"
         << "    m.minProbability = " << exactNumber(model.minProbability) << ";\n"
         << "    m.boxTolerance = " << exactNumber(model.boxTolerance) << ";\n"
-        << "    m.maxClosedGap = " << exactNumber(model.maxClosedGap) << ";\n";
+        << "    m.maxClosedGap = " << exactNumber(model.maxClosedGap) << ";\n"
+        << "    m.maxNearlyClosedGap = " << exactNumber(model.maxNearlyClosedGap) << ";\n"
+        << "    m.minNearlyClosedProbability = " << exactNumber(model.minNearlyClosedProbability)
+        << ";\n";
     writeNetwork(out, "closedShapes", model.closedShapes);
     writeNetwork(out, "openShapes", model.openShapes);
     out << "    return m;\n}\n\n}  // namespace\n\n"

@@ -181,6 +181,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     };
     RecogniserModel measuring = model;
     measuring.maxClosedGap = -1;
+    measuring.maxNearlyClosedGap = -1;
     const auto isClosedGesture = [](std::optional<gestures::GestureId> id) {
         return id && id != gestures::sgiCheck;
     };
@@ -201,6 +202,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         }
     }
     model.maxClosedGap = quantile(closedGaps, settings.keptQuantile) * settings.gapMargin;
+    model.maxNearlyClosedGap = model.maxClosedGap * settings.nearlyClosedMargin;
 
     std::vector<Analysed> analysed;
     // Straight strokes turned off the axes are no gesture at all; without them the open network
@@ -255,17 +257,17 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     std::vector<NetworkSample> closedSamples;
     std::vector<NetworkSample> openSamples;
     for (const Analysed& c : analysed) {
-        const bool closes =
-            c.analysis.closed &&
-            (*c.analysis.closed)[gestures::detail::kClosureGap] <= model.maxClosedGap;
-        if (closes) {
+        // A stroke that nearly closes trains both networks, as the recogniser asks both.
+        const double gap = gapOf(c.analysis);
+        if (c.analysis.closed && gap <= model.maxNearlyClosedGap) {
             const bool answered = c.gesture && c.gesture != gestures::sgiCheck;
             const std::size_t output =
                 answered ? closedOutputs.of(c.shape, *c.gesture)
                          : closedOutputs.of("closed " + c.shape, gestures::detail::kRejectLabel);
             closedSamples.push_back(
                 {{c.analysis.closed->begin(), c.analysis.closed->end()}, output});
-        } else {
+        }
+        if (gap > model.maxClosedGap) {
             // A circle, square or triangle that does not close is no gesture; it learns as a
             // rejected shape of its own.
             const bool answered = c.gesture == gestures::sgiCheck;

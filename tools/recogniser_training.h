@@ -23,6 +23,10 @@ struct TrainingSettings {
     double lineEndTurnMargin = 1.3;
     // How far beyond the kept quantile of the closed shapes' closure gaps the limit is set.
     double gapMargin = 1.5;
+    // How far beyond that limit a stroke still nearly closes. On recording sets left out, 2
+    // rescued the circles of a set whose people stop 13-15 % short (1.5 rescued fewer, 2.5
+    // let in more question marks).
+    double nearlyClosedMargin = 2.0;
     // Set by hand rather than learnt; the model carries them (RecogniserModel says why).
     double minProbability = gestures::detail::RecogniserModel{}.minProbability;
     double boxTolerance = gestures::detail::RecogniserModel{}.boxTolerance;

@@ -68,7 +68,7 @@ std::string describeSettings(const TrainingSettings& s) {
         " kept-quantile " + exactNumber(s.keptQuantile) + " straightness-margin " +
         exactNumber(s.straightnessMargin) + " margins " + exactNumber(s.lineSpreadMargin) + "/" +
         exactNumber(s.lineBendMargin) + "/" + exactNumber(s.lineEndTurnMargin) + " gap-margin " +
-        exactNumber(s.gapMargin);
+        exactNumber(s.gapMargin) + " nearly-closed-margin " + exactNumber(s.nearlyClosedMargin);
     if (n.ignoredFrom != NetworkSettings{}.ignoredFrom) {
         text += " ignored-from " + std::to_string(n.ignoredFrom);
     }

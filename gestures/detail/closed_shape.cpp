@@ -22,6 +22,11 @@ constexpr double kShortestLoopShare = 0.6;
 constexpr double kMaxElongation = 12.0;
 
 constexpr std::size_t kOutlinePoints = 24;
+// The outline is measured from this many evenly spread first points, a fraction of a step
+// apart, and the measures averaged: where the points fall on a corner changes how sharp it
+// looks, and with one set of points that was enough to change the answer for some shapes
+// started elsewhere or drawn the other way round.
+constexpr std::size_t kOutlinePhases = 3;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
@@ -136,6 +141,50 @@ std::array<double, kCorner5 - kCorner1 + 1> sharpestCorners(
     return strongest;
 }
 
+// Adds `weight` times the measures of one outline of kOutlinePoints points (its first point
+// repeated at the end) to the spread, harmonic, roundness and corner features of `f`; false when
+// the outline has no size. `perimeter` is that of the whitened outline before resampling: the
+// resampled polygon cuts corners by a hair, which the isoperimetric ratio does not need.
+bool addOutlineMeasures(const std::array<Vec2, kOutlinePoints + 1>& outline, double perimeter,
+                        double weight, ClosedFeatures& f) {
+    const Vec2 middle = Vec2{outlineSum([&](std::size_t i) { return outline[i].x; }),
+                             outlineSum([&](std::size_t i) { return outline[i].y; })} *
+                        (1.0 / static_cast<double>(kOutlinePoints));
+    std::array<double, kOutlinePoints> radius;
+    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
+        radius[i] = distance(outline[i], middle);
+    }
+    const double meanRadius =
+        outlineSum([&](std::size_t i) { return radius[i]; }) / static_cast<double>(kOutlinePoints);
+    if (!(meanRadius > 0)) {
+        return false;
+    }
+    const double radiusVariance = outlineSum([&](std::size_t i) {
+                                      return (radius[i] - meanRadius) * (radius[i] - meanRadius);
+                                  }) /
+                                  static_cast<double>(kOutlinePoints);
+    f[kRadiusSpread] += weight * std::sqrt(radiusVariance) / meanRadius;
+    const Harmonics& table = harmonics();
+    for (std::size_t h = 0; h < Harmonics::kCount; ++h) {
+        const double re =
+            outlineSum([&](std::size_t i) { return radius[i] * table.cosines[h][i]; });
+        const double im = outlineSum([&](std::size_t i) { return radius[i] * table.sines[h][i]; });
+        f[kHarmonic3 + h] += weight * std::sqrt(re * re + im * im) /
+                             (meanRadius * static_cast<double>(kOutlinePoints));
+    }
+    // The outline's extra last point is its first again, which closes the polygon.
+    const double area =
+        0.5 * outlineSum([&](std::size_t i) { return cross(outline[i], outline[i + 1]); });
+    if (perimeter > 0) {
+        f[kRoundness] += weight * 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter);
+    }
+    const auto corners = sharpestCorners(outline);
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        f[kCorner1 + k] += weight * corners[k];
+    }
+    return true;
+}
+
 }  // namespace
 
 Closure findClosure(std::span<const Vec2> points, double spacing) {
@@ -242,48 +291,22 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     const double gap = closingGap / whitenedPath;
     const double perimeter = whitenedPath + closingGap;
     walked[count] = perimeter;
-    std::array<Vec2, kOutlinePoints + 1> outline;
+    // Around the outline and back to its first point, which ends it again.
+    std::array<Vec2, kOutlinePhases * kOutlinePoints + 1> fine;
     resampleLoop(std::span<const Vec2>(whitened.data(), count),
-                 std::span<const double>(walked.data(), count + 1), outline);
-
-    const Vec2 middle = Vec2{outlineSum([&](std::size_t i) { return outline[i].x; }),
-                             outlineSum([&](std::size_t i) { return outline[i].y; })} *
-                        (1.0 / static_cast<double>(kOutlinePoints));
-    std::array<double, kOutlinePoints> radius;
-    for (std::size_t i = 0; i < kOutlinePoints; ++i) {
-        radius[i] = distance(outline[i], middle);
-    }
-    const double meanRadius =
-        outlineSum([&](std::size_t i) { return radius[i]; }) / static_cast<double>(kOutlinePoints);
-    if (!(meanRadius > 0)) {
-        return std::nullopt;
-    }
-    const double radiusVariance = outlineSum([&](std::size_t i) {
-                                      return (radius[i] - meanRadius) * (radius[i] - meanRadius);
-                                  }) /
-                                  static_cast<double>(kOutlinePoints);
-
+                 std::span<const double>(walked.data(), count + 1), fine);
     ClosedFeatures f{};
-    f[kRadiusSpread] = std::sqrt(radiusVariance) / meanRadius;
-    const Harmonics& table = harmonics();
-    for (std::size_t h = 0; h < Harmonics::kCount; ++h) {
-        const double re =
-            outlineSum([&](std::size_t i) { return radius[i] * table.cosines[h][i]; });
-        const double im = outlineSum([&](std::size_t i) { return radius[i] * table.sines[h][i]; });
-        f[kHarmonic3 + h] =
-            std::sqrt(re * re + im * im) / (meanRadius * static_cast<double>(kOutlinePoints));
+    for (std::size_t phase = 0; phase < kOutlinePhases; ++phase) {
+        std::array<Vec2, kOutlinePoints + 1> outline;
+        for (std::size_t i = 0; i <= kOutlinePoints; ++i) {
+            outline[i] = fine[(kOutlinePhases * i + phase) % (fine.size() - 1)];
+        }
+        if (!addOutlineMeasures(outline, perimeter, 1.0 / kOutlinePhases, f)) {
+            return std::nullopt;
+        }
     }
-    // The perimeter is that of the whitened outline before resampling: the resampled polygon
-    // cuts corners by a hair, which the isoperimetric ratio does not need. The outline's extra
-    // last point is its first again, which closes the polygon.
-    double area = outlineSum([&](std::size_t i) { return cross(outline[i], outline[i + 1]); });
-    area *= 0.5;
-    f[kRoundness] =
-        perimeter > 0 ? 4.0 * std::numbers::pi * std::abs(area) / (perimeter * perimeter) : 0;
     f[kClosureGap] = gap;
     f[kTurns] = std::abs(turning) / kTwoPi;
-    const auto corners = sharpestCorners(outline);
-    std::copy(corners.begin(), corners.end(), f.begin() + kCorner1);
     f[kElongation] = 0.5 * std::log(major / minor);
     return f;
 }

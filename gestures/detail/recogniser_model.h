@@ -28,6 +28,14 @@ struct RecogniserModel {
     // its outline's length is judged as an open stroke, and so can never be a circle, square or
     // triangle, however round or square it looks.
     double maxClosedGap = 0.15;
+    // Learnt with it: a stroke whose ends stay further apart than maxClosedGap, but not further
+    // than this, nearly closes. A circle stopped short and a question mark both do; the closed
+    // classifier learnt from such strokes too, and is believed only when it is sure.
+    double maxNearlyClosedGap = 0.3;
+    // Set by hand: how sure the closed classifier must be of a gesture for a stroke that only
+    // nearly closes; below it the stroke is judged as an open stroke. On recording sets left
+    // out, 0.7 to 0.9 do alike; the higher keeps more question marks out.
+    double minNearlyClosedProbability = 0.9;
     // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
     // that close; checks against the rest.
     ShapeNetwork<kClosedFeatureCount> closedShapes;

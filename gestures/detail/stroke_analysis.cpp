@@ -115,7 +115,8 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
             return a;
         }
     }
-    a.kind = StrokeKind::Open;
+    const bool nearlyCloses = a.closed && (*a.closed)[kClosureGap] <= model.maxNearlyClosedGap;
+    a.kind = nearlyCloses ? StrokeKind::NearlyClosed : StrokeKind::Open;
     a.open = openInputs(points, resampled->spacing());
     return a;
 }

@@ -19,7 +19,10 @@ enum class StrokeKind {
     Unusable,  // degenerate, non-finite or too small
     Line,
     Closed,  // comes back to its start: judged by its outline
-    Open,    // anything else
+    // Comes nearly back to its start (a circle stopped short, a question mark): judged by its
+    // outline when the closed classifier is sure, else as an open stroke.
+    NearlyClosed,
+    Open,  // anything else
 };
 
 struct StrokeAnalysis {
@@ -27,10 +30,10 @@ struct StrokeAnalysis {
     std::optional<GestureId> line;  // set for a Line
     LineFeatures lineFeatures;
     // The closed outline's features, whenever the stroke comes near enough its start to have
-    // one; a Closed stroke always has them.
+    // one; a Closed or NearlyClosed stroke always has them.
     std::optional<ClosedInputs> closed;
-    // Valid for an Open stroke, and for a Line: a check whose first leg is short passes the line
-    // test, and only the open classifier can tell it from a line with a hook.
+    // Valid for an Open or NearlyClosed stroke, and for a Line: a check whose first leg is
+    // short passes the line test, and only the open classifier tells it from a hooked line.
     OpenInputs open{};
 };
 

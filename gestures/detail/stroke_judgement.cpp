@@ -63,6 +63,16 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
         case StrokeKind::Closed:
             judgeShape(model.closedShapes, *j.analysis.closed, registered, model, j);
             break;
+        case StrokeKind::NearlyClosed: {
+            StrokeJudgement asClosed = j;
+            judgeShape(model.closedShapes, *j.analysis.closed, registered, model, asClosed);
+            if (asClosed.answer &&
+                asClosed.verdict.probability >= model.minNearlyClosedProbability) {
+                return asClosed;
+            }
+            judgeShape(model.openShapes, j.analysis.open, registered, model, j);
+            break;
+        }
         case StrokeKind::Open:
             judgeShape(model.openShapes, j.analysis.open, registered, model, j);
             break;

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// How the recogniser weighs its classifiers' answers, on a model whose classifiers give a fixed
+// answer: which stroke is asked of which classifier, and how sure each must be.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "gestures/detail/stroke_judgement.h"
+#include "gestures/main_window_gestures.h"
+#include "tests/gestures/synthetic_strokes.h"
+
+namespace {
+
+using gestures::GestureId;
+using gestures::detail::RecogniserModel;
+using gestures::detail::ShapeNetwork;
+
+// A network that answers `label` with probability `p` whatever it is shown (its other class is
+// the rejected shapes), and whose box holds every input.
+template <std::size_t Inputs>
+ShapeNetwork<Inputs> fixedAnswer(int label, double p) {
+    ShapeNetwork<Inputs> net;
+    net.labels = {label, gestures::detail::kRejectLabel};
+    net.inputScale.fill(1);
+    net.outputWeights.assign(2 * gestures::detail::kHiddenUnits, 0);
+    net.outputBias = {std::log(p / (1 - p)), 0};
+    std::array<double, Inputs> low;
+    std::array<double, Inputs> high;
+    low.fill(-std::numeric_limits<double>::max());
+    high.fill(std::numeric_limits<double>::max());
+    net.lowest = {low, low};
+    net.highest = {high, high};
+    return net;
+}
+
+struct NearlyClosedCase {
+    std::string name;
+    double sweepDegrees;  // of a circular arc: 360 closes, less leaves a gap
+    double closedCircleP;
+    std::optional<GestureId> expected;
+};
+
+void PrintTo(const NearlyClosedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NearlyClosedTest : public ::testing::TestWithParam<NearlyClosedCase> {};
+
+// The closed classifier says circle, the open one says no gesture. A stroke that closes takes
+// the closed classifier's word at the usual minimum; one that only nearly closes needs it sure;
+// one whose ends stay further apart is never asked of it.
+TEST_P(NearlyClosedTest, asksTheClosedClassifierAsFarAsTheStrokeCloses) {
+    const NearlyClosedCase& c = GetParam();
+    RecogniserModel model;
+    model.maxClosedGap = 0.1;
+    model.maxNearlyClosedGap = 0.3;
+    model.minNearlyClosedProbability = 0.9;
+    model.closedShapes =
+        fixedAnswer<gestures::detail::kClosedFeatureCount>(gestures::sgiCircle, c.closedCircleP);
+    model.openShapes = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.01);
+    const gestures::Stroke arc = testing_strokes::arcStroke(300, 300, 90, -90, c.sweepDegrees, 60);
+    const auto j = gestures::detail::judgeStroke(arc, gestures::kMainWindowGestures, model);
+    EXPECT_EQ(j.answer, c.expected);
+}
+
+// An arc of 290 degrees leaves a gap of about a fifth of its path; one of 200 degrees, over half.
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, NearlyClosedTest,
+    ::testing::Values(NearlyClosedCase{"closed_fairly_sure", 360, 0.7, gestures::sgiCircle},
+                      NearlyClosedCase{"nearly_closed_sure", 290, 0.95, gestures::sgiCircle},
+                      NearlyClosedCase{"nearly_closed_fairly_sure", 290, 0.7, std::nullopt},
+                      NearlyClosedCase{"far_open_sure", 200, 0.99, std::nullopt}),
+    [](const auto& row) { return row.param.name; });
+
+}  // namespace
