@@ -103,6 +103,8 @@ void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel
         << "    m.maxClosedGap = " << exactNumber(model.maxClosedGap) << ";\n"
         << "    m.maxNearlyClosedGap = " << exactNumber(model.maxNearlyClosedGap) << ";\n"
         << "    m.minNearlyClosedProbability = " << exactNumber(model.minNearlyClosedProbability)
+        << ";\n"
+        << "    m.minCheckOverLineProbability = " << exactNumber(model.minCheckOverLineProbability)
         << ";\n";
     writeNetwork(out, "closedShapes", model.closedShapes);
     writeNetwork(out, "openShapes", model.openShapes);

@@ -125,11 +125,11 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
     for (const double degrees : kTiltDegrees) {
         copies.push_back({rotatedStroke(s.points, degrees), s.shape});
     }
-    if (isCheck) {
-        return copies;
-    }
+    // Only closed shapes are started elsewhere; checks are squeezed like every other shape (with
+    // squeezed v's alone, narrowness itself said "no check", and checks drawn narrow or flat by
+    // people left out were turned away).
     for (const double f : kStartShares) {
-        if (!startShifted) {
+        if (!startShifted || isCheck) {
             break;
         }
         const gestures::Stroke shifted = startShiftedStroke(s.points, f);

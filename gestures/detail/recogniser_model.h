@@ -36,6 +36,10 @@ struct RecogniserModel {
     // nearly closes; below it the stroke is judged as an open stroke. On recording sets left
     // out, 0.7 to 0.9 do alike; the higher keeps more question marks out.
     double minNearlyClosedProbability = 0.9;
+    // Set by hand: how sure the open classifier must be of a check for a stroke that passes the
+    // line test. On recording sets left out, with squeezed checks learnt, any answer above the
+    // minimum took some hooked lines for checks; 0.9 gave back flat checks to the line.
+    double minCheckOverLineProbability = 0.75;
     // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
     // that close; checks against the rest.
     ShapeNetwork<kClosedFeatureCount> closedShapes;

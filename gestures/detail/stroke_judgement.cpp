@@ -46,10 +46,10 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
         case StrokeKind::Line: {
             // A check drawn flat with a short first leg passes for a line with a hook; the open
             // classifier, which learnt straight strokes as a shape that is no gesture, has the
-            // first word. Anything it does not take for a check stays the line it is.
+            // first word when it is sure of a check; anything else stays the line it is.
             StrokeJudgement asOpen = j;
             judgeShape(model.openShapes, j.analysis.open, registered, model, asOpen);
-            if (asOpen.answer) {
+            if (asOpen.answer && asOpen.verdict.probability >= model.minCheckOverLineProbability) {
                 return asOpen;
             }
             j.candidate = j.analysis.line;
