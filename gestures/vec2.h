@@ -26,6 +26,11 @@ inline double length(Vec2 v) {
 inline double distance(Vec2 a, Vec2 b) {
     return length(a - b);
 }
+// For comparing distances without a root each.
+inline double squaredDistance(Vec2 a, Vec2 b) {
+    const Vec2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
 inline double cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }

@@ -80,19 +80,23 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
                    fixed(l.angleDegrees, 0) + " degrees): " + gestureName(*a.line) +
                    "; as an open stroke:" + classes(model.openShapes, a.open);
         case StrokeKind::Closed:
-            return "closed outline (gap " + fixed((*a.closed)[gestures::detail::kClosureGap]) +
-                   ", turns " + fixed((*a.closed)[gestures::detail::kTurns]) +
-                   "):" + classes(model.closedShapes, *a.closed);
+            return std::string(a.readFromEnd ? "closed outline read from the end (gap "
+                                             : "closed outline (gap ") +
+                   fixed((*a.judgedOutline())[gestures::detail::kClosureGap]) + ", turns " +
+                   fixed((*a.judgedOutline())[gestures::detail::kTurns]) +
+                   "):" + classes(model.closedShapes, *a.judgedOutline());
         case StrokeKind::NearlyClosed:
             return "nearly closed outline (gap " +
-                   fixed((*a.closed)[gestures::detail::kClosureGap]) + ", over the limit " +
-                   fixed(model.maxClosedGap) + " but not " + fixed(model.maxNearlyClosedGap) +
-                   "):" + classes(model.closedShapes, *a.closed) + " an answer needs p " +
+                   fixed((*a.judgedOutline())[gestures::detail::kClosureGap]) +
+                   ", over the limit " + fixed(model.maxClosedGap) + " but not " +
+                   fixed(model.maxNearlyClosedGap) +
+                   "):" + classes(model.closedShapes, *a.judgedOutline()) + " an answer needs p " +
                    fixed(model.minNearlyClosedProbability) +
                    "; as an open stroke:" + classes(model.openShapes, a.open);
         case StrokeKind::Open: {
-            const std::string gap = a.closed ? fixed((*a.closed)[gestures::detail::kClosureGap])
-                                             : std::string("over 0.5");
+            const std::string gap = a.judgedOutline()
+                                        ? fixed((*a.judgedOutline())[gestures::detail::kClosureGap])
+                                        : std::string("over 0.5");
             return "open stroke (no line: " + lineRefusal(l, model.line) + "; not closed: gap " +
                    gap + ", limit " + fixed(model.maxClosedGap) +
                    "):" + classes(model.openShapes, a.open);

@@ -102,6 +102,7 @@ void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel
         << "    m.boxTolerance = " << exactNumber(model.boxTolerance) << ";\n"
         << "    m.maxClosedGap = " << exactNumber(model.maxClosedGap) << ";\n"
         << "    m.maxNearlyClosedGap = " << exactNumber(model.maxNearlyClosedGap) << ";\n"
+        << "    m.maxNearlyClosedLeftOut = " << exactNumber(model.maxNearlyClosedLeftOut) << ";\n"
         << "    m.minNearlyClosedProbability = " << exactNumber(model.minNearlyClosedProbability)
         << ";\n"
         << "    m.minCheckOverLineProbability = " << exactNumber(model.minCheckOverLineProbability)

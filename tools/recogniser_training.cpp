@@ -185,6 +185,9 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     const auto isClosedGesture = [](std::optional<gestures::GestureId> id) {
         return id && id != gestures::sgiCheck;
     };
+    // The limit is learnt from the outline read from the start alone: read from whichever end
+    // closes tighter, the training people's gestures leave a smaller gap, and the limit learnt
+    // from them turned away circles that other people stop short.
     const auto gapOf = [](const gestures::detail::StrokeAnalysis& a) {
         return a.closed ? (*a.closed)[gestures::detail::kClosureGap] : 1.0;
     };
@@ -194,8 +197,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
             continue;
         }
         for (const TrainingCopy& copy : trainingCopies(s, false)) {
-            const gestures::detail::StrokeAnalysis a =
-                gestures::detail::analyseStroke(copy.points, measuring);
+            const gestures::detail::StrokeAnalysis a = gestures::detail::analyseStroke(
+                copy.points, measuring, gestures::detail::Readings::Both);
             if (a.kind == StrokeKind::Open) {
                 closedGaps.push_back(gapOf(a));
             }
@@ -209,8 +212,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     // would only have seen the check's long leg as a diagonal stroke.
     for (const LabelledStroke& s : lines) {
         for (const double degrees : {30.0, 45.0, 60.0, 120.0, 135.0, 150.0}) {
-            gestures::detail::StrokeAnalysis a =
-                gestures::detail::analyseStroke(rotatedStroke(s.points, degrees), measuring);
+            gestures::detail::StrokeAnalysis a = gestures::detail::analyseStroke(
+                rotatedStroke(s.points, degrees), measuring, gestures::detail::Readings::Both);
             if (a.kind == StrokeKind::Open) {
                 analysed.push_back({std::move(a), "diagonal line", std::nullopt});
             }
@@ -222,7 +225,8 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         for (const gestures::Stroke& copy :
              {s.points, reversedStroke(s.points), rotatedStroke(s.points, kTiltDegrees[0]),
               rotatedStroke(s.points, kTiltDegrees[1])}) {
-            gestures::detail::StrokeAnalysis a = gestures::detail::analyseStroke(copy, measuring);
+            gestures::detail::StrokeAnalysis a =
+                gestures::detail::analyseStroke(copy, measuring, gestures::detail::Readings::Both);
             if (a.kind == StrokeKind::Line) {
                 analysed.push_back({std::move(a), "straight line", std::nullopt});
             }
@@ -232,12 +236,12 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         // Only a stroke that closes as drawn is drawn again from other start points: cutting an
         // open stroke (an arrow, an x) into a loop would make up shapes nobody draws.
         const gestures::detail::StrokeAnalysis asDrawn =
-            gestures::detail::analyseStroke(s.points, measuring);
+            gestures::detail::analyseStroke(s.points, measuring, gestures::detail::Readings::Both);
         const bool closes =
             asDrawn.kind == StrokeKind::Open && gapOf(asDrawn) <= model.maxClosedGap;
         for (TrainingCopy& copy : trainingCopies(s, closes)) {
-            gestures::detail::StrokeAnalysis a =
-                gestures::detail::analyseStroke(copy.points, measuring);
+            gestures::detail::StrokeAnalysis a = gestures::detail::analyseStroke(
+                copy.points, measuring, gestures::detail::Readings::Both);
             if (a.kind != StrokeKind::Open && a.kind != StrokeKind::Line) {
                 continue;
             }
@@ -258,16 +262,21 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     std::vector<NetworkSample> openSamples;
     for (const Analysed& c : analysed) {
         // A stroke that nearly closes trains both networks, as the recogniser asks both.
-        const double gap = gapOf(c.analysis);
-        if (c.analysis.closed && gap <= model.maxNearlyClosedGap) {
+        // Both readings of the outline learn, as the recogniser may judge either.
+        const StrokeKind kind = gestures::detail::closureKind(c.analysis, model);
+        if (kind != StrokeKind::Open) {
             const bool answered = c.gesture && c.gesture != gestures::sgiCheck;
             const std::size_t output =
                 answered ? closedOutputs.of(c.shape, *c.gesture)
                          : closedOutputs.of("closed " + c.shape, gestures::detail::kRejectLabel);
-            closedSamples.push_back(
-                {{c.analysis.closed->begin(), c.analysis.closed->end()}, output});
+            for (const auto& reading : {c.analysis.closed, c.analysis.closedFromEnd}) {
+                if (reading &&
+                    (*reading)[gestures::detail::kClosureGap] <= model.maxNearlyClosedGap) {
+                    closedSamples.push_back({{reading->begin(), reading->end()}, output});
+                }
+            }
         }
-        if (gap > model.maxClosedGap) {
+        if (kind != StrokeKind::Closed) {
             // A circle, square or triangle that does not close is no gesture; it learns as a
             // rejected shape of its own.
             const bool answered = c.gesture == gestures::sgiCheck;

@@ -12,11 +12,12 @@ namespace gestures::detail {
 namespace {
 
 // A closed outline may end after an overshoot: it runs from the start to the point, at least
-// the loop share further on, that comes closest back to it. It always starts at the stroke's
-// start: cutting a lead-in as well (a start inside a circle) was tried and dropped, since it
-// turns strokes that cross themselves early, an x or a delete mark, into triangles far more
-// often than it rescues a circle.
+// the loop share further on, that comes closest back to it. Read from the end, it may begin
+// after a lead-in instead, but only one from the first tenth of the path: cutting longer
+// lead-ins turned strokes that cross themselves early, an x, a delete mark or part of a star,
+// into triangles (0.2 and 0.4 were tried; the reading that closes tighter is judged).
 constexpr double kShortestLoopShare = 0.6;
+constexpr double kLongestLeadInShare = 0.1;
 
 // Beyond this ratio of the principal spreads an outline is a line drawn back on itself.
 constexpr double kMaxElongation = 12.0;
@@ -197,8 +198,7 @@ Closure findClosure(std::span<const Vec2> points, double spacing) {
     const auto shortestLoop = static_cast<std::size_t>(kShortestLoopShare * last);
     double best = -1;
     for (std::size_t j = shortestLoop; j < n; ++j) {
-        const Vec2 d = points[j] - points[0];
-        const double d2 = d.x * d.x + d.y * d.y;
+        const double d2 = squaredDistance(points[j], points[0]);
         if (best < 0 || d2 < best) {
             best = d2;
             closure.end = j;
@@ -209,26 +209,52 @@ Closure findClosure(std::span<const Vec2> points, double spacing) {
     return closure;
 }
 
-std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
+Closure findClosureBeforeEnd(std::span<const Vec2> points, double spacing) {
+    Closure closure;
+    const std::size_t n = points.size();
+    if (n < 4) {
+        return closure;
+    }
+    const double last = static_cast<double>(n - 1);
+    const auto shortestLoop = static_cast<std::size_t>(kShortestLoopShare * last);
+    closure.end = n - 1;
+    const auto longestLeadIn =
+        std::min(static_cast<std::size_t>(kLongestLeadInShare * last), n - 1 - shortestLoop);
+    double best = -1;
+    for (std::size_t i = 0; i <= longestLeadIn; ++i) {
+        const double d2 = squaredDistance(points[i], points[n - 1]);
+        if (best < 0 || d2 < best) {
+            best = d2;
+            closure.start = i;
+        }
+    }
+    const double path = static_cast<double>(closure.end - closure.start) * spacing;
+    closure.gap = path > 0 ? distance(points[closure.start], points[closure.end]) / path : 1;
+    return closure;
+}
+
+namespace {
+
+// The outline rotated onto its principal axes and scaled to unit spread along each (a wide
+// rectangle becomes a square, an ellipse a circle), with the path length from its first point to
+// each point and round to the first again, and the gap between its ends over its path.
+struct WhitenedLoop {
+    std::array<Vec2, 2 * kResampledPoints> points;
+    std::array<double, 2 * kResampledPoints + 1> walked;
+    std::size_t count = 0;
+    double gap = 0;
+    double perimeter = 0;
+    double elongation = 0;  // log of the ratio of the principal spreads
+};
+
+// Nothing when the outline is degenerate or too elongated.
+std::optional<WhitenedLoop> whitenLoop(std::span<const Vec2> loop) {
     if (loop.size() < 4) {
         return std::nullopt;
     }
-    // Turning all the way round the outline, the turns where its ends meet included, before any
-    // whitening: one whole turn for a simple closed shape wherever it starts and whichever way
-    // round it goes, none for a figure of eight, two for a loop drawn inside another.
-    double turning = pathTurning(loop);
     Vec2 centre = loop[0] + loop[1];
     for (std::size_t i = 2; i < loop.size(); ++i) {
         centre = centre + loop[i];
-    }
-    const std::size_t last = loop.size() - 1;
-    const Vec2 lastStep = loop[last] - loop[last - 1];
-    const Vec2 firstStep = loop[1] - loop[0];
-    const Vec2 closing = loop[0] - loop[last];
-    if (length(closing) > 0) {
-        turning += turnAngle(lastStep, closing) + turnAngle(closing, firstStep);
-    } else {
-        turning += turnAngle(lastStep, firstStep);
     }
     centre = centre * (1.0 / static_cast<double>(loop.size()));
     double cxx = 0;
@@ -263,38 +289,64 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     }
     const double toMajor = 1.0 / std::sqrt(major);
     const double toMinor = 1.0 / std::sqrt(minor);
-
-    // Whitening: rotate onto the principal axes and scale each to unit spread, so a wide
-    // rectangle becomes a square and an ellipse a circle.
-    std::array<Vec2, 2 * kResampledPoints> whitened;
-    const std::size_t count = std::min(loop.size(), whitened.size());
     auto whiten = [&](Vec2 p) {
         const Vec2 d = p - centre;
         return Vec2{(c * d.x + s * d.y) * toMajor, (-s * d.x + c * d.y) * toMinor};
     };
-    // With the path length from the first whitened point to each one, and last back to the
-    // first.
-    std::array<double, 2 * kResampledPoints + 1> walked;
-    whitened[0] = whiten(loop[0]);
-    walked[0] = 0;
+    WhitenedLoop w;
+    w.count = std::min(loop.size(), w.points.size());
+    w.points[0] = whiten(loop[0]);
+    w.walked[0] = 0;
     double run = 0;
-    for (std::size_t i = 1; i < count; ++i) {
-        whitened[i] = whiten(loop[i]);
-        run += distance(whitened[i - 1], whitened[i]);
-        walked[i] = run;
+    for (std::size_t i = 1; i < w.count; ++i) {
+        w.points[i] = whiten(loop[i]);
+        run += distance(w.points[i - 1], w.points[i]);
+        w.walked[i] = run;
     }
-    const double whitenedPath = run;
-    if (!(whitenedPath > 0)) {
+    if (!(run > 0)) {
         return std::nullopt;
     }
-    const double closingGap = distance(whitened[count - 1], whitened[0]);
-    const double gap = closingGap / whitenedPath;
-    const double perimeter = whitenedPath + closingGap;
-    walked[count] = perimeter;
+    const double closingGap = distance(w.points[w.count - 1], w.points[0]);
+    w.gap = closingGap / run;
+    w.perimeter = run + closingGap;
+    w.walked[w.count] = w.perimeter;
+    w.elongation = 0.5 * std::log(major / minor);
+    return w;
+}
+
+}  // namespace
+
+std::optional<double> closedOutlineGap(std::span<const Vec2> loop) {
+    const std::optional<WhitenedLoop> w = whitenLoop(loop);
+    if (!w) {
+        return std::nullopt;
+    }
+    return w->gap;
+}
+
+std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
+    const std::optional<WhitenedLoop> w = whitenLoop(loop);
+    if (!w) {
+        return std::nullopt;
+    }
+    // Turning all the way round the outline, the turns where its ends meet included, before any
+    // whitening: one whole turn for a simple closed shape wherever it starts and whichever way
+    // round it goes, none for a figure of eight, two for a loop drawn inside another.
+    double turning = pathTurning(loop);
+    const std::size_t last = loop.size() - 1;
+    const Vec2 lastStep = loop[last] - loop[last - 1];
+    const Vec2 firstStep = loop[1] - loop[0];
+    const Vec2 closing = loop[0] - loop[last];
+    if (length(closing) > 0) {
+        turning += turnAngle(lastStep, closing) + turnAngle(closing, firstStep);
+    } else {
+        turning += turnAngle(lastStep, firstStep);
+    }
+    const double perimeter = w->perimeter;
     // Around the outline and back to its first point, which ends it again.
     std::array<Vec2, kOutlinePhases * kOutlinePoints + 1> fine;
-    resampleLoop(std::span<const Vec2>(whitened.data(), count),
-                 std::span<const double>(walked.data(), count + 1), fine);
+    resampleLoop(std::span<const Vec2>(w->points.data(), w->count),
+                 std::span<const double>(w->walked.data(), w->count + 1), fine);
     ClosedFeatures f{};
     for (std::size_t phase = 0; phase < kOutlinePhases; ++phase) {
         std::array<Vec2, kOutlinePoints + 1> outline;
@@ -305,9 +357,9 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
             return std::nullopt;
         }
     }
-    f[kClosureGap] = gap;
+    f[kClosureGap] = w->gap;
     f[kTurns] = std::abs(turning) / kTwoPi;
-    f[kElongation] = 0.5 * std::log(major / minor);
+    f[kElongation] = w->elongation;
     return f;
 }
 

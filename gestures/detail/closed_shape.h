@@ -18,12 +18,19 @@ namespace gestures::detail {
 struct Closure {
     // How far apart the outline's ends are, over the outline's length.
     double gap = 1;
-    // The outline runs from the first point to point `end`; an overshoot after it is left out.
+    // The outline runs from point `start` to point `end`; a lead-in before it or an overshoot
+    // after it is left out.
+    std::size_t start = 0;
     std::size_t end = 0;
 };
 
-// `points` are evenly spaced along the stroke, `spacing` apart along its path.
+// `points` are evenly spaced along the stroke, `spacing` apart along its path. The outline from
+// the stroke's start to where it comes closest back to it, an overshoot left out.
 [[nodiscard]] Closure findClosure(std::span<const Vec2> points, double spacing);
+// The same read from the other end: the outline from where the stroke passes closest to its
+// end, a lead-in left out. A stroke that runs on across its first leg gives, drawn the other way
+// round, a lead-in that the first reading keeps.
+[[nodiscard]] Closure findClosureBeforeEnd(std::span<const Vec2> points, double spacing);
 
 // The features of a closed outline, by name.
 enum ClosedFeature : std::size_t {
@@ -63,5 +70,9 @@ inline constexpr double kClosedCandidateGap = 0.5;
 // three, a square four, a circle none), none of which depends on where the outline starts or
 // which way round it goes. Nothing when the outline is degenerate or too elongated.
 [[nodiscard]] std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop);
+
+// Only the closure gap feature of the outline `loop`, for choosing between outlines before
+// measuring one of them whole; nothing where closedShapeFeatures gives nothing.
+[[nodiscard]] std::optional<double> closedOutlineGap(std::span<const Vec2> loop);
 
 }  // namespace gestures::detail

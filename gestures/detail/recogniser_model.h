@@ -32,6 +32,11 @@ struct RecogniserModel {
     // than this, nearly closes. A circle stopped short and a question mark both do; the closed
     // classifier learnt from such strokes too, and is believed only when it is sure.
     double maxNearlyClosedGap = 0.3;
+    // Set by hand: a stroke nearly closes only when its outline leaves out no more than this
+    // share of the path. A circle stopped short leaves nothing out; a question mark's loop
+    // nearly closes too, but leaves its tail out (17-30 % of the path). With the set whose
+    // people drew question marks left out, its question marks passed for circles without it.
+    double maxNearlyClosedLeftOut = 0.05;
     // Set by hand: how sure the closed classifier must be of a gesture for a stroke that only
     // nearly closes; below it the stroke is judged as an open stroke. On recording sets left
     // out, 0.7 to 0.9 do alike; the higher keeps more question marks out.

@@ -87,7 +87,8 @@ std::optional<double> firstLapLength(const ResampledStroke& resampled) {
 
 }  // namespace
 
-StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const RecogniserModel& model) {
+StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const RecogniserModel& model,
+                             Readings readings) {
     StrokeAnalysis a;
     std::optional<ResampledStroke> resampled = resampleStroke(stroke);
     if (!resampled || resampled->pathLength < model.minPathPixels) {
@@ -107,18 +108,59 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
         }
     }
     const std::span<const Vec2> points = resampled->points;
-    const Closure closure = findClosure(points, resampled->spacing());
-    if (closure.gap <= kClosedCandidateGap) {
-        a.closed = closedShapeFeatures(points.first(closure.end + 1));
-        if (a.closed && (*a.closed)[kClosureGap] <= model.maxClosedGap) {
-            a.kind = StrokeKind::Closed;
-            return a;
+    const auto within = [&](const Closure& c) {
+        return points.subspan(c.start, c.end - c.start + 1);
+    };
+    const auto outline = [&](const Closure& c) -> std::optional<ClosedInputs> {
+        if (!(c.gap <= kClosedCandidateGap)) {
+            return std::nullopt;
         }
+        return closedShapeFeatures(within(c));
+    };
+    const auto gapOf = [&](const Closure& c) -> std::optional<double> {
+        if (!(c.gap <= kClosedCandidateGap)) {
+            return std::nullopt;
+        }
+        return closedOutlineGap(within(c));
+    };
+    const Closure fromStart = findClosure(points, resampled->spacing());
+    const Closure fromEnd = findClosureBeforeEnd(points, resampled->spacing());
+    const bool twoReadings = fromEnd.start != fromStart.start || fromEnd.end != fromStart.end;
+    // The reading judged is chosen by its gap alone, which costs a fraction of measuring it.
+    if (twoReadings) {
+        const std::optional<double> endGap = gapOf(fromEnd);
+        const std::optional<double> startGap = gapOf(fromStart);
+        a.readFromEnd = endGap && (!startGap || *endGap < *startGap);
     }
-    const bool nearlyCloses = a.closed && (*a.closed)[kClosureGap] <= model.maxNearlyClosedGap;
-    a.kind = nearlyCloses ? StrokeKind::NearlyClosed : StrokeKind::Open;
-    a.open = openInputs(points, resampled->spacing());
+    if (!a.readFromEnd || readings == Readings::Both) {
+        a.closed = outline(fromStart);
+    }
+    if (twoReadings && (a.readFromEnd || readings == Readings::Both)) {
+        a.closedFromEnd = outline(fromEnd);
+    }
+    const Closure& judged = a.readFromEnd ? fromEnd : fromStart;
+    a.leftOut = static_cast<double>(judged.start + (points.size() - 1 - judged.end)) /
+                static_cast<double>(points.size() - 1);
+    a.kind = closureKind(a, model);
+    if (a.kind != StrokeKind::Closed) {
+        a.open = openInputs(points, resampled->spacing());
+    }
     return a;
+}
+
+StrokeKind closureKind(const StrokeAnalysis& a, const RecogniserModel& model) {
+    const std::optional<ClosedInputs>& judged = a.judgedOutline();
+    if (!judged) {
+        return StrokeKind::Open;
+    }
+    const double gap = (*judged)[kClosureGap];
+    if (gap <= model.maxClosedGap) {
+        return StrokeKind::Closed;
+    }
+    if (gap <= model.maxNearlyClosedGap && a.leftOut <= model.maxNearlyClosedLeftOut) {
+        return StrokeKind::NearlyClosed;
+    }
+    return StrokeKind::Open;
 }
 
 }  // namespace gestures::detail

@@ -29,15 +29,39 @@ struct StrokeAnalysis {
     StrokeKind kind = StrokeKind::Unusable;
     std::optional<GestureId> line;  // set for a Line
     LineFeatures lineFeatures;
-    // The closed outline's features, whenever the stroke comes near enough its start to have
-    // one; a Closed or NearlyClosed stroke always has them.
+    // The closed outline's features, read from the stroke's start with an overshoot left out,
+    // whenever the stroke comes near enough its start to have one (and this is the reading
+    // judged, or both are measured).
     std::optional<ClosedInputs> closed;
+    // The outline read back from the stroke's end instead, a lead-in left out, when that is
+    // another outline (and the one judged, or both are measured). A stroke that runs on across
+    // its first leg has, drawn the other way round, a lead-in that the first reading keeps.
+    std::optional<ClosedInputs> closedFromEnd;
+    // Whether the reading from the end is the one judged: it is when its ends come closer
+    // together, for its length.
+    bool readFromEnd = false;
+    // The share of the drawn path outside the outline judged: an overshoot, or a lead-in when
+    // read from the end.
+    double leftOut = 0;
+    // The reading judged; a Closed or NearlyClosed stroke always has it.
+    [[nodiscard]] const std::optional<ClosedInputs>& judgedOutline() const {
+        return readFromEnd ? closedFromEnd : closed;
+    }
     // Valid for an Open or NearlyClosed stroke, and for a Line: a check whose first leg is
     // short passes the line test, and only the open classifier tells it from a hooked line.
     OpenInputs open{};
 };
 
+// Closed, NearlyClosed or Open, by how far apart the ends of the outline judged stay and how
+// much of the path it leaves out, against the model's limits.
+[[nodiscard]] StrokeKind closureKind(const StrokeAnalysis& a, const RecogniserModel& model);
+
+// Which readings of a closed outline are measured: the one judged, or both (for training,
+// which learns from both).
+enum class Readings { Judged, Both };
+
 [[nodiscard]] StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke,
-                                           const RecogniserModel& model);
+                                           const RecogniserModel& model,
+                                           Readings readings = Readings::Judged);
 
 }  // namespace gestures::detail

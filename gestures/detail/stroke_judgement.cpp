@@ -61,11 +61,12 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
             break;
         }
         case StrokeKind::Closed:
-            judgeShape(model.closedShapes, *j.analysis.closed, registered, model, j);
+            judgeShape(model.closedShapes, *j.analysis.judgedOutline(), registered, model, j);
             break;
         case StrokeKind::NearlyClosed: {
             StrokeJudgement asClosed = j;
-            judgeShape(model.closedShapes, *j.analysis.closed, registered, model, asClosed);
+            judgeShape(model.closedShapes, *j.analysis.judgedOutline(), registered, model,
+                       asClosed);
             if (asClosed.answer &&
                 asClosed.verdict.probability >= model.minNearlyClosedProbability) {
                 return asClosed;

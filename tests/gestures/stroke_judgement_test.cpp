@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,7 @@ ShapeNetwork<Inputs> fixedAnswer(int label, double p) {
 struct NearlyClosedCase {
     std::string name;
     double sweepDegrees;  // of a circular arc: 360 closes, less leaves a gap
+    double tail;          // a straight run on out of the arc, in radii (a question mark's tail)
     double closedCircleP;
     std::optional<GestureId> expected;
 };
@@ -51,8 +53,9 @@ void PrintTo(const NearlyClosedCase& c, std::ostream* os) {
 class NearlyClosedTest : public ::testing::TestWithParam<NearlyClosedCase> {};
 
 // The closed classifier says circle, the open one says no gesture. A stroke that closes takes
-// the closed classifier's word at the usual minimum; one that only nearly closes needs it sure;
-// one whose ends stay further apart is never asked of it.
+// the closed classifier's word at the usual minimum; one that only nearly closes needs it sure,
+// and must leave little of its path out of the outline; one whose ends stay further apart is
+// never asked of it.
 TEST_P(NearlyClosedTest, asksTheClosedClassifierAsFarAsTheStrokeCloses) {
     const NearlyClosedCase& c = GetParam();
     RecogniserModel model;
@@ -62,7 +65,13 @@ TEST_P(NearlyClosedTest, asksTheClosedClassifierAsFarAsTheStrokeCloses) {
     model.closedShapes =
         fixedAnswer<gestures::detail::kClosedFeatureCount>(gestures::sgiCircle, c.closedCircleP);
     model.openShapes = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.01);
-    const gestures::Stroke arc = testing_strokes::arcStroke(300, 300, 90, -90, c.sweepDegrees, 60);
+    gestures::Stroke arc = testing_strokes::arcStroke(300, 300, 90, -90, c.sweepDegrees, 60);
+    const gestures::StrokePoint end = arc.back();
+    const double out = (c.sweepDegrees - 90) * std::numbers::pi / 180;
+    for (int i = 1; i <= 10; ++i) {
+        const double d = 90 * c.tail * i / 10;
+        arc.push_back({end.x + d * std::cos(out), end.y + d * std::sin(out), end.t + 10.0 * i});
+    }
     const auto j = gestures::detail::judgeStroke(arc, gestures::kMainWindowGestures, model);
     EXPECT_EQ(j.answer, c.expected);
 }
@@ -70,10 +79,12 @@ TEST_P(NearlyClosedTest, asksTheClosedClassifierAsFarAsTheStrokeCloses) {
 // An arc of 290 degrees leaves a gap of about a fifth of its path; one of 200 degrees, over half.
 INSTANTIATE_TEST_SUITE_P(
     Gaps, NearlyClosedTest,
-    ::testing::Values(NearlyClosedCase{"closed_fairly_sure", 360, 0.7, gestures::sgiCircle},
-                      NearlyClosedCase{"nearly_closed_sure", 290, 0.95, gestures::sgiCircle},
-                      NearlyClosedCase{"nearly_closed_fairly_sure", 290, 0.7, std::nullopt},
-                      NearlyClosedCase{"far_open_sure", 200, 0.99, std::nullopt}),
+    ::testing::Values(NearlyClosedCase{"closed_fairly_sure", 360, 0, 0.7, gestures::sgiCircle},
+                      NearlyClosedCase{"nearly_closed_sure", 290, 0, 0.95, gestures::sgiCircle},
+                      NearlyClosedCase{"nearly_closed_fairly_sure", 290, 0, 0.7, std::nullopt},
+                      NearlyClosedCase{"far_open_sure", 200, 0, 0.99, std::nullopt},
+                      NearlyClosedCase{"nearly_closed_with_a_tail_sure", 290, 1.2, 0.99,
+                                       std::nullopt}),
     [](const auto& row) { return row.param.name; });
 
 }  // namespace

@@ -281,6 +281,11 @@ std::vector<NamedShapeCase> namedShapes() {
                    roundedRectangleStroke(100, 100, 240, 160, 30, 0, 80)});
     out.push_back({"overshooting_rectangle", gestures::sgiSquare,
                    roundedRectangleStroke(100, 100, 240, 160, 8, 40, 80)});
+    // A triangle begun at its apex that runs on a fifth of the way down its first side, drawn
+    // backwards: the run on comes first.
+    out.push_back({"triangle_run_on_past_its_apex_drawn_backwards", gestures::sgiTriangle,
+                   strokefile::reversedStroke(
+                       polylineStroke({300, 100, 200, 280, 400, 280, 300, 100, 280, 136}, 12))});
     out.push_back({"dense_rectangle", gestures::sgiSquare,
                    roundedRectangleStroke(100, 100, 240, 160, 5, 10, 400)});
     out.push_back(
