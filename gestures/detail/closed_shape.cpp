@@ -23,6 +23,11 @@ constexpr double kLongestLeadInShare = 0.1;
 constexpr double kMaxElongation = 12.0;
 
 constexpr std::size_t kOutlinePoints = 24;
+// A chord that closes an outline no longer than the steps beside it is too short to have a
+// direction of its own. Half a step left some strokes that close to within a pixel depending on
+// where they start (the same answer for 99.5 % of closed development strokes started half way
+// round, against 99.6 % with a whole step).
+constexpr double kShortClosingChord = 1.0;
 // The outline is measured from this many evenly spread first points, a fraction of a step
 // apart, and the measures averaged: where the points fall on a corner changes how sharp it
 // looks, and with one set of points that was enough to change the answer for some shapes
@@ -337,7 +342,11 @@ std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop) {
     const Vec2 lastStep = loop[last] - loop[last - 1];
     const Vec2 firstStep = loop[1] - loop[0];
     const Vec2 closing = loop[0] - loop[last];
-    if (length(closing) > 0) {
+    // A closing chord as short as a step points anywhere (the end lands a pixel or two beside
+    // the start): turning through it could add a whole turn either way, so the turn is taken
+    // straight from the last step to the first.
+    const double step = 0.5 * (length(lastStep) + length(firstStep));
+    if (length(closing) > kShortClosingChord * step) {
         turning += turnAngle(lastStep, closing) + turnAngle(closing, firstStep);
     } else {
         turning += turnAngle(lastStep, firstStep);

@@ -286,6 +286,20 @@ std::vector<NamedShapeCase> namedShapes() {
     out.push_back({"triangle_run_on_past_its_apex_drawn_backwards", gestures::sgiTriangle,
                    strokefile::reversedStroke(
                        polylineStroke({300, 100, 200, 280, 400, 280, 300, 100, 280, 136}, 12))});
+    // The same drawn through the window at twice the scale, as the panel received it: the end
+    // lands on the first side a pixel from the start, where the chord between them points
+    // anywhere.
+    out.push_back(
+        {"triangle_run_on_past_its_apex_drawn_backwards_at_twice_the_scale", gestures::sgiTriangle,
+         polylineStroke(
+             {203, 103, 203, 101, 204, 100, 205, 98,  206, 97,  207, 95,  207, 94,  208, 93,  209,
+              91,  210, 90,  210, 88,  211, 87,  212, 85,  213, 84,  214, 83,  218, 90,  221, 97,
+              225, 104, 229, 111, 233, 118, 237, 125, 241, 133, 245, 140, 249, 147, 253, 154, 257,
+              161, 261, 168, 265, 175, 269, 183, 261, 183, 253, 183, 245, 183, 237, 183, 229, 183,
+              221, 183, 214, 183, 206, 183, 198, 183, 190, 183, 182, 183, 174, 183, 166, 183, 159,
+              183, 163, 175, 166, 168, 170, 161, 174, 154, 178, 147, 182, 140, 186, 133, 190, 125,
+              194, 118, 198, 111, 202, 104, 206, 97,  210, 90,  214, 83},
+             1)});
     out.push_back({"dense_rectangle", gestures::sgiSquare,
                    roundedRectangleStroke(100, 100, 240, 160, 5, 10, 400)});
     out.push_back(
