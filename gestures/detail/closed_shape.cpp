@@ -193,49 +193,51 @@ bool addOutlineMeasures(const std::array<Vec2, kOutlinePoints + 1>& outline, dou
 
 }  // namespace
 
-Closure findClosure(std::span<const Vec2> points, double spacing) {
-    Closure closure;
-    const std::size_t n = points.size();
-    if (n < 4) {
-        return closure;
-    }
-    const double last = static_cast<double>(n - 1);
-    const auto shortestLoop = static_cast<std::size_t>(kShortestLoopShare * last);
-    double best = -1;
-    for (std::size_t j = shortestLoop; j < n; ++j) {
-        const double d2 = squaredDistance(points[j], points[0]);
-        if (best < 0 || d2 < best) {
-            best = d2;
-            closure.end = j;
-        }
-    }
-    const double path = static_cast<double>(closure.end) * spacing;
-    closure.gap = path > 0 ? distance(points[0], points[closure.end]) / path : 1;
-    return closure;
-}
+namespace {
 
-Closure findClosureBeforeEnd(std::span<const Vec2> points, double spacing) {
-    Closure closure;
-    const std::size_t n = points.size();
-    if (n < 4) {
-        return closure;
-    }
-    const double last = static_cast<double>(n - 1);
-    const auto shortestLoop = static_cast<std::size_t>(kShortestLoopShare * last);
-    closure.end = n - 1;
-    const auto longestLeadIn =
-        std::min(static_cast<std::size_t>(kLongestLeadInShare * last), n - 1 - shortestLoop);
+// The outline between point `anchor` and the point from `from` to `to` that comes closest to it
+// (the first of equals).
+Closure closestTo(std::span<const Vec2> points, double spacing, std::size_t anchor,
+                  std::size_t from, std::size_t to) {
+    std::size_t nearest = from;
     double best = -1;
-    for (std::size_t i = 0; i <= longestLeadIn; ++i) {
-        const double d2 = squaredDistance(points[i], points[n - 1]);
+    for (std::size_t i = from; i <= to; ++i) {
+        const double d2 = squaredDistance(points[i], points[anchor]);
         if (best < 0 || d2 < best) {
             best = d2;
-            closure.start = i;
+            nearest = i;
         }
     }
+    Closure closure;
+    closure.start = std::min(anchor, nearest);
+    closure.end = std::max(anchor, nearest);
     const double path = static_cast<double>(closure.end - closure.start) * spacing;
     closure.gap = path > 0 ? distance(points[closure.start], points[closure.end]) / path : 1;
     return closure;
+}
+
+}  // namespace
+
+Closure findClosure(std::span<const Vec2> points, double spacing) {
+    const std::size_t n = points.size();
+    if (n < 4) {
+        return {};
+    }
+    const auto shortestLoop =
+        static_cast<std::size_t>(kShortestLoopShare * static_cast<double>(n - 1));
+    return closestTo(points, spacing, 0, shortestLoop, n - 1);
+}
+
+Closure findClosureBeforeEnd(std::span<const Vec2> points, double spacing) {
+    const std::size_t n = points.size();
+    if (n < 4) {
+        return {};
+    }
+    const double last = static_cast<double>(n - 1);
+    const auto shortestLoop = static_cast<std::size_t>(kShortestLoopShare * last);
+    const auto longestLeadIn =
+        std::min(static_cast<std::size_t>(kLongestLeadInShare * last), n - 1 - shortestLoop);
+    return closestTo(points, spacing, n - 1, 0, longestLeadIn);
 }
 
 namespace {
