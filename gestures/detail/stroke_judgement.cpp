@@ -36,6 +36,12 @@ void judgeShape(const ShapeNetwork<Inputs>& network, const std::array<double, In
     }
 }
 
+// Whether the classifier found a gesture it is at least `p` sure of, within its box: the answer
+// when that gesture is registered. Registration only filters; it never lets another reading win.
+bool foundGesture(const StrokeJudgement& j, double p) {
+    return (j.answer || j.refusal == Refusal::NotRegistered) && j.verdict.probability >= p;
+}
+
 }  // namespace
 
 StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
@@ -49,7 +55,7 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
             // first word when it is sure of a check; anything else stays the line it is.
             StrokeJudgement asOpen = j;
             judgeShape(model.openShapes, j.analysis.open, registered, model, asOpen);
-            if (asOpen.answer && asOpen.verdict.probability >= model.minCheckOverLineProbability) {
+            if (foundGesture(asOpen, model.minCheckOverLineProbability)) {
                 return asOpen;
             }
             j.candidate = j.analysis.line;
@@ -67,8 +73,7 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
             StrokeJudgement asClosed = j;
             judgeShape(model.closedShapes, *j.analysis.judgedOutline(), registered, model,
                        asClosed);
-            if (asClosed.answer &&
-                asClosed.verdict.probability >= model.minNearlyClosedProbability) {
+            if (foundGesture(asClosed, model.minNearlyClosedProbability)) {
                 return asClosed;
             }
             judgeShape(model.openShapes, j.analysis.open, registered, model, j);

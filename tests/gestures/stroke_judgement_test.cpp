@@ -87,4 +87,35 @@ INSTANTIATE_TEST_SUITE_P(
                                        std::nullopt}),
     [](const auto& row) { return row.param.name; });
 
+// Registering fewer gestures only takes answers away: a reading that wins with a gesture that is
+// not registered gives nothing, rather than handing the stroke to another reading.
+TEST(RegistrationTest, aWinningGestureThatIsNotRegisteredGivesNothing) {
+    RecogniserModel model;
+    model.maxClosedGap = 0.1;
+    model.maxNearlyClosedGap = 0.3;
+    model.closedShapes =
+        fixedAnswer<gestures::detail::kClosedFeatureCount>(gestures::sgiCircle, 0.95);
+    model.openShapes = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.95);
+    const gestures::Stroke nearlyClosed = testing_strokes::arcStroke(300, 300, 90, -90, 290, 60);
+    gestures::Stroke line;
+    for (int i = 0; i <= 40; ++i) {
+        line.push_back({100.0 + 5 * i, 200, 10.0 * i});
+    }
+    struct Row {
+        const char* name;
+        const gestures::Stroke& stroke;
+        GestureId winner;  // with every gesture registered
+        GestureId other;   // what another reading would give
+    };
+    for (const Row& row :
+         {Row{"nearly closed", nearlyClosed, gestures::sgiCircle, gestures::sgiCheck},
+          Row{"line", line, gestures::sgiCheck, gestures::sgiRight}}) {
+        SCOPED_TRACE(row.name);
+        const GestureId both[] = {row.winner, row.other};
+        const GestureId otherOnly[] = {row.other};
+        EXPECT_EQ(gestures::detail::judgeStroke(row.stroke, both, model).answer, row.winner);
+        EXPECT_EQ(gestures::detail::judgeStroke(row.stroke, otherOnly, model).answer, std::nullopt);
+    }
+}
+
 }  // namespace
