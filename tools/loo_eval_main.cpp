@@ -6,7 +6,10 @@
 //
 //   loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]
 //            [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]
-//            [training options] --lines LINES_FILE HUMAN_FILE...
+//            [--seeds N] [training options] --lines LINES_FILE HUMAN_FILE...
+//
+// With --seeds N each group's networks are learnt N times, with --seed and the seeds after it,
+// and every answer of every one counts.
 //
 // It prints, for each group left out and each way of drawing, the worst recall of a gesture,
 // the mean recall of the gestures, the share of the other shapes accepted and the commonest
@@ -17,6 +20,7 @@
 // --seed, --box, --box-tolerance, --margin, --no-points, --min-probability) try other settings
 // than the shipped ones. A malformed option is an error naming it, with exit code 2.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -208,12 +212,18 @@ struct Options {
     double allowedAccepted = 1;
     strokefile::TrainingInputs data;
     std::string only;  // a single group to leave out, for a quick look
+    // How many networks are learnt per group left out, with the seed and those after it; their
+    // answers are pooled. The answers of one network move by a few tenths of a percent with its
+    // seed, more than many changes worth measuring.
+    std::uint32_t seeds = 1;
 };
 
 constexpr std::string_view kUsage =
     "usage: loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]\n"
     "                [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]\n"
-    "                [training options] --lines LINES_FILE HUMAN_FILE...\n"
+    "                [--seeds N] [training options] --lines LINES_FILE HUMAN_FILE...\n"
+    "  --seeds N             learn N networks per group left out, with --seed and the seeds\n"
+    "                        after it, and pool their answers (1 to 100)\n"
     "training options:\n";
 
 // The options, or a cli::UsageError naming what is wrong.
@@ -240,6 +250,8 @@ Options parseOptions(int argc, char** argv) {
             o.only = args.valueOf(arg);
         } else if (arg == "--explain") {
             o.explain = true;
+        } else if (arg == "--seeds") {
+            o.seeds = static_cast<std::uint32_t>(args.wholeOf(arg, 1, 100));
         } else {
             strokefile::readTrainingArgument(arg, args, o.data);
         }
@@ -295,40 +307,48 @@ int main(int argc, char** argv) {
         }
         if (!options->only.empty() && group != options->only)
             continue;
-        const gestures::detail::RecogniserModel model =
-            strokefile::trainModel(trainHuman, trainLines, options->data.settings);
-        std::fprintf(stderr,
-                     "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "
-                     "%.1f; closed gap <= %.3f\n",
-                     group.c_str(), model.line.minStraightness, model.line.maxSpread,
-                     model.line.maxBend, model.line.maxEndTurnDegrees, model.maxClosedGap);
-        auto recognise = [&](const gestures::Stroke& points) {
-            return gestures::recogniseStroke(points, gestures::kMainWindowGestures, model);
-        };
-        for (const auto& s : data->human) {
-            if (groupOf(s) != group)
-                continue;
-            for (const Variant& v : ways) {
-                for (const Copy& c : v.copies(s)) {
-                    const auto got = recognise(c.points);
-                    record(results[group][v.name], s.shape, c.expected, got);
-                    if (options->explain && got != c.expected) {
-                        explainMiss(group, v.name, s, c.points, got, model);
+        for (std::uint32_t k = 0; k < options->seeds; ++k) {
+            strokefile::TrainingSettings settings = options->data.settings;
+            settings.network.seed += k;
+            const gestures::detail::RecogniserModel model =
+                strokefile::trainModel(trainHuman, trainLines, settings);
+            // The limits are learnt without the networks: the same for every seed.
+            if (k == 0) {
+                std::fprintf(
+                    stderr,
+                    "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "
+                    "%.1f; closed gap <= %.3f\n",
+                    group.c_str(), model.line.minStraightness, model.line.maxSpread,
+                    model.line.maxBend, model.line.maxEndTurnDegrees, model.maxClosedGap);
+            }
+            auto recognise = [&](const gestures::Stroke& points) {
+                return gestures::recogniseStroke(points, gestures::kMainWindowGestures, model);
+            };
+            for (const auto& s : data->human) {
+                if (groupOf(s) != group)
+                    continue;
+                for (const Variant& v : ways) {
+                    for (const Copy& c : v.copies(s)) {
+                        const auto got = recognise(c.points);
+                        record(results[group][v.name], s.shape, c.expected, got);
+                        if (options->explain && got != c.expected) {
+                            explainMiss(group, v.name, s, c.points, got, model);
+                        }
                     }
                 }
             }
-        }
-        for (const auto& s : data->lines) {
-            if (s.person != lineFold)
-                continue;
-            const gestures::Stroke reversed = strokefile::reversedStroke(s.points);
-            for (const auto& [copy, expected] :
-                 {std::pair{&s.points, s.expected}, std::pair{&reversed, opposite(s.expected)}}) {
-                const auto got = recognise(*copy);
-                record(lineResults[group], copy == &reversed ? "reversed line" : "line", expected,
-                       got);
-                if (options->explain && got != expected) {
-                    explainMiss(group, "lines", s, *copy, got, model);
+            for (const auto& s : data->lines) {
+                if (s.person != lineFold)
+                    continue;
+                const gestures::Stroke reversed = strokefile::reversedStroke(s.points);
+                for (const auto& [copy, expected] : {std::pair{&s.points, s.expected},
+                                                     std::pair{&reversed, opposite(s.expected)}}) {
+                    const auto got = recognise(*copy);
+                    record(lineResults[group], copy == &reversed ? "reversed line" : "line",
+                           expected, got);
+                    if (options->explain && got != expected) {
+                        explainMiss(group, "lines", s, *copy, got, model);
+                    }
                 }
             }
         }
@@ -341,6 +361,7 @@ int main(int argc, char** argv) {
     double worstLines = 1;
     double mostAccepted = 0;
     double recallSum = 0;
+    double acceptedSum = 0;
     int cells = 0;
     for (const std::string& group : groups) {
         if (!results.count(group))
@@ -349,6 +370,7 @@ int main(int argc, char** argv) {
             const Cell& c = results[group][v.name];
             worst = std::min(worst, c.worstRecall());
             recallSum += c.meanRecall();
+            acceptedSum += c.accepted();
             ++cells;
             mostAccepted = std::max(mostAccepted, c.accepted());
             std::printf("%-10s %-14s %7.3f %7.3f %8.2f%%  %s\n", group.c_str(), v.name,
@@ -361,10 +383,11 @@ int main(int argc, char** argv) {
                     l.worstRecall(), l.meanRecall(), "", topConfusions(l, 4).c_str());
     }
     const double meanRecall = cells ? recallSum / cells : 1;
+    const double meanAccepted = cells ? acceptedSum / cells : 0;
     std::printf(
-        "\nover all: worst gesture recall %.3f, mean recall %.3f, worst line recall %.3f, most "
-        "accepted %.2f%%\n",
-        worst, meanRecall, worstLines, 100 * mostAccepted);
+        "\nover all: worst gesture recall %.3f, mean recall %.4f, worst line recall %.3f, most "
+        "accepted %.2f%%, mean accepted %.2f%%\n",
+        worst, meanRecall, worstLines, 100 * mostAccepted, 100 * meanAccepted);
     // Each floor on its own line when it is not met, so that the output says which.
     const auto floor = [&](bool unmet, const char* what, double got, double wanted) {
         if (unmet) {

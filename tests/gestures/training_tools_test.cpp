@@ -106,6 +106,7 @@ TEST_F(TrainingToolsTest, aBadOptionValueIsAnErrorNamingTheOption) {
         {GS_LOO_EVAL, "--rate inf", "--rate: 'inf'"},
         {GS_LOO_EVAL, "--by sideways", "--by: 'sideways'"},
         {GS_LOO_EVAL, "--min-probability 1", "--min-probability: '1'"},
+        {GS_LOO_EVAL, "--seeds 0", "--seeds: '0'"},
         {GS_GESTURE_TRAIN, "--epochs 2.5", "--epochs: '2.5'"},
         {GS_GESTURE_TRAIN, "--seed 4294967296", "--seed: '4294967296'"},
         {GS_GESTURE_TRAIN, "--decay ''", "--decay: ''"},
