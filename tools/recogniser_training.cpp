@@ -2,7 +2,9 @@
 #include "tools/recogniser_training.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <string>
@@ -110,15 +112,53 @@ gestures::detail::LineLimits learnLineLimits(std::span<const LabelledStroke> hum
 }
 
 // The copies of a human stroke the classifier learns from, each with the class it belongs to:
-// the stroke as drawn, backwards, from other start points, tilted and squeezed. Every shape gets
-// the same copies, so that no way of drawing becomes a sign of a gesture by itself; a check
-// drawn backwards is no check and learns as a shape of its own.
+// the stroke as drawn, backwards, from other start points, tilted, with a hook before its start
+// and squeezed. Every shape gets the same copies, so that no way of drawing becomes a sign of a
+// gesture by itself; a check drawn backwards is no check and learns as a shape of its own.
 struct TrainingCopy {
     gestures::Stroke points;
     std::string shape;
 };
 
-std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShifted) {
+// A pen that lands already moving leaves a hook before the stroke, curling either way, of a size
+// and turn that vary from stroke to stroke: every stroke is learnt with one each way, of a size
+// and turn between these limits. Set G's people begin many checks with an upward curl or a tick;
+// learnt without hooks, most of those were taken for v's. On recording sets left out
+// (`loo-eval --seeds 4`) the mean of the cells' mean recall rose from 0.9880 to 0.9891 (to
+// 0.9888-0.9895 with other draws of the hooks' sizes) and G's checks as drawn from 0.65 to 0.75,
+// while the share of the other shapes accepted rose from 0.51 % to 0.55 %. Hooks at the end as
+// well did worse; hooks of one fixed size did better with some seeds and worse with others.
+constexpr double kLeastHookShare = 0.03;
+constexpr double kMostHookShare = 0.09;
+constexpr double kLeastHookDegrees = 60;
+constexpr double kMostHookDegrees = 150;
+
+struct Hook {
+    double share;
+    double degrees;
+};
+
+// The hook a stroke is learnt with, drawn from the stroke's own coordinates rather than a random
+// sequence, so that a stroke's copies depend neither on the order of the data nor on the
+// strokes before it.
+Hook hookFor(const gestures::Stroke& stroke) {
+    // FNV-1a over the coordinates' bits.
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const gestures::StrokePoint& p : stroke) {
+        for (const double v : {p.x, p.y}) {
+            h ^= std::bit_cast<std::uint64_t>(v);
+            h *= 1099511628211ULL;
+        }
+    }
+    const auto unit = [](std::uint64_t bits) { return static_cast<double>(bits % 1024) / 1023.0; };
+    return {kLeastHookShare + (kMostHookShare - kLeastHookShare) * unit(h >> 20),
+            kLeastHookDegrees + (kMostHookDegrees - kLeastHookDegrees) * unit(h >> 40)};
+}
+
+enum class Copies { ForClosureLimit, ForNetworks };
+
+std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShifted,
+                                         Copies use = Copies::ForNetworks) {
     const bool isCheck = s.expected == gestures::sgiCheck;
     std::vector<TrainingCopy> copies{{s.points, s.shape}};
     copies.push_back({reversedStroke(s.points), isCheck ? "reversed_check" : s.shape});
@@ -135,6 +175,14 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
         const gestures::Stroke shifted = startShiftedStroke(s.points, f);
         copies.push_back({shifted, s.shape});
         copies.push_back({reversedStroke(shifted), s.shape});
+    }
+    // Not for the closure limit: the outline read from the start keeps a hook, and the limit
+    // would widen to take it in.
+    if (use == Copies::ForNetworks) {
+        const Hook hook = hookFor(s.points);
+        for (const double way : {-1.0, 1.0}) {
+            copies.push_back({hookedStroke(s.points, hook.share, way * hook.degrees), s.shape});
+        }
     }
     for (const double squeeze : kSqueezes) {
         copies.push_back({scaledStroke(s.points, squeeze, 1), s.shape});
@@ -196,7 +244,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
         if (!isClosedGesture(s.expected)) {
             continue;
         }
-        for (const TrainingCopy& copy : trainingCopies(s, false)) {
+        for (const TrainingCopy& copy : trainingCopies(s, false, Copies::ForClosureLimit)) {
             const gestures::detail::StrokeAnalysis a = gestures::detail::analyseStroke(
                 copy.points, measuring, gestures::detail::Readings::Both);
             if (a.kind == StrokeKind::Open) {

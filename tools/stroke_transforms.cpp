@@ -143,4 +143,50 @@ gestures::Stroke jumpedStroke(const gestures::Stroke& stroke, double from, doubl
     return out;
 }
 
+gestures::Stroke hookedStroke(const gestures::Stroke& stroke, double share, double degrees) {
+    double path = 0;
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        path += gap(stroke[i - 1], stroke[i]);
+    }
+    if (!(path > 0)) {
+        return stroke;
+    }
+    // The direction the stroke leaves its start in: towards its first point this share of the
+    // path along, past the jitter of the first few samples.
+    constexpr double kLeavingShare = 0.03;
+    std::size_t ahead = 1;
+    for (double walked = 0; ahead + 1 < stroke.size(); ++ahead) {
+        walked += gap(stroke[ahead - 1], stroke[ahead]);
+        if (walked >= kLeavingShare * path) {
+            break;
+        }
+    }
+    const double leaving = gap(stroke[0], stroke[ahead]);
+    if (!(leaving > 0)) {
+        return stroke;
+    }
+    // Walked backwards from the start, against that direction, turning between steps; drawn
+    // forwards, the hook turns through `degrees` and its last step runs into the stroke along
+    // that direction.
+    constexpr int kSteps = 8;
+    const double step = share * path / kSteps;
+    const double turn = -degrees * std::numbers::pi / 180.0 / (kSteps - 1);
+    const double cs = std::cos(turn);
+    const double sn = std::sin(turn);
+    double ux = (stroke[0].x - stroke[ahead].x) / leaving;
+    double uy = (stroke[0].y - stroke[ahead].y) / leaving;
+    gestures::Stroke out(kSteps, stroke[0]);
+    gestures::StrokePoint at = stroke[0];
+    for (int j = kSteps - 1; j >= 0; --j) {
+        at.x += step * ux;
+        at.y += step * uy;
+        out[static_cast<std::size_t>(j)] = at;
+        const double nx = cs * ux - sn * uy;
+        uy = sn * ux + cs * uy;
+        ux = nx;
+    }
+    out.insert(out.end(), stroke.begin(), stroke.end());
+    return out;
+}
+
 }  // namespace strokefile

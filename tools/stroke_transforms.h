@@ -37,4 +37,11 @@ inline constexpr std::array<double, 2> kSqueezes = {0.5, 0.75};
 // out, as a device that drops samples records it: a straight jump across the gap.
 [[nodiscard]] gestures::Stroke jumpedStroke(const gestures::Stroke& stroke, double from, double to);
 
+// The stroke with a hook before its start, as a pen that lands already moving leaves: an arc
+// `share` of the stroke's path long that turns through `degrees` (positive clockwise on the
+// screen, y downwards) and runs into the stroke along the direction the stroke leaves its start
+// in. The hook's points take the stroke's first time.
+[[nodiscard]] gestures::Stroke hookedStroke(const gestures::Stroke& stroke, double share,
+                                            double degrees);
+
 }  // namespace strokefile

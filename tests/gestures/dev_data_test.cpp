@@ -72,9 +72,10 @@ TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
     EXPECT_EQ(exitCodeOf(command), 0) << "run " << command << " to see the figures";
 }
 
-// Every floor of loo-eval is checked: on recording set G alone (whose checks, drawn like other
-// sets' v's, keep its figures below perfect), each floor set above what G reaches fails the run
-// and says which floor, and the same run with floors below G's figures passes.
+// Every floor of loo-eval is checked: on recording set G alone (whose checks, rounded at the
+// bottom or begun with a curl, are often taken for v's and keep its figures below perfect), each
+// floor set above what G reaches fails the run and says which floor, and the same run with floors
+// below G's figures passes.
 TEST_F(DevDataTest, eachUnmetFloorFailsTheRun) {
     struct Row {
         const char* floors;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The training pipeline: the network learner on small synthetic sets, gesture-train replacing
-// its output only when it succeeds, and the tools' command lines read strictly.
+// The training pipeline: the network learner on small synthetic sets, the hook training adds to
+// strokes, gesture-train replacing its output only when it succeeds, and the tools' command
+// lines read strictly.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +15,52 @@
 #include <vector>
 
 #include "gestures/catalogue.h"
+#include "gestures/vec2.h"
 #include "tests/gestures/temp_folder_test.h"
 #include "tools/network_training.h"
+#include "tools/stroke_transforms.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A hook before a stroke: its length the share of the stroke's path asked for, turning through
+// the degrees asked for (positive clockwise on the screen) and running into the stroke along the
+// way the stroke leaves its start, the stroke itself untouched after it.
+TEST(HookedStroke, runsIntoTheStrokeAfterTurningAsAsked) {
+    // Down and to the right, with a kink further on that must not change the leaving direction.
+    gestures::Stroke stroke;
+    for (int i = 0; i <= 30; ++i) {
+        stroke.push_back({100.0 + 3 * i, 50.0 + 4 * i, 10.0 * i});
+    }
+    stroke.push_back({200, 160, 310});
+    const double path = 150 + std::hypot(10.0, 10.0);
+    for (const double degrees : {90.0, -90.0, 150.0}) {
+        const gestures::Stroke out = strokefile::hookedStroke(stroke, 0.1, degrees);
+        ASSERT_GT(out.size(), stroke.size());
+        const std::size_t hookPoints = out.size() - stroke.size();
+        EXPECT_EQ(
+            gestures::Stroke(out.begin() + static_cast<std::ptrdiff_t>(hookPoints), out.end()),
+            stroke);
+        std::vector<gestures::Vec2> hook;
+        double length = 0;
+        for (std::size_t i = 0; i <= hookPoints; ++i) {
+            hook.push_back({out[i].x, out[i].y});
+            if (i > 0) {
+                length += std::hypot(out[i].x - out[i - 1].x, out[i].y - out[i - 1].y);
+            }
+        }
+        EXPECT_NEAR(length, 0.1 * path, 1e-9) << degrees;
+        // turnAngle is within 0.005 radians of the true angle at each of the hook's turns.
+        const double allowed = 0.005 * static_cast<double>(hookPoints) * 180 / std::numbers::pi;
+        EXPECT_NEAR(gestures::pathTurning(hook) * 180 / std::numbers::pi, degrees, allowed);
+        const gestures::Vec2 last = hook[hookPoints] - hook[hookPoints - 1];
+        EXPECT_NEAR(gestures::turnAngle(last, {3, 4}), 0, 1e-12) << degrees;
+    }
+    // Nothing to hook onto: a stroke with no length comes back as it was.
+    const gestures::Stroke dot = {{5, 5, 0}, {5, 5, 10}};
+    EXPECT_EQ(strokefile::hookedStroke(dot, 0.1, 90), dot);
+}
 
 // Two classes in four inputs, apart along the first two and noise in the others: any working
 // learner separates them.
