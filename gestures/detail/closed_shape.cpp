@@ -191,10 +191,6 @@ bool addOutlineMeasures(const std::array<Vec2, kOutlinePoints + 1>& outline, dou
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The outline between point `anchor` and the point from `from` to `to` that comes closest to it
 // (the first of equals).
 Closure closestTo(std::span<const Vec2> points, double spacing, std::size_t anchor,
@@ -215,32 +211,6 @@ Closure closestTo(std::span<const Vec2> points, double spacing, std::size_t anch
     closure.gap = path > 0 ? distance(points[closure.start], points[closure.end]) / path : 1;
     return closure;
 }
-
-}  // namespace
-
-Closure findClosure(std::span<const Vec2> points, double spacing) {
-    const std::size_t n = points.size();
-    if (n < 4) {
-        return {};
-    }
-    const auto shortestLoop =
-        static_cast<std::size_t>(kShortestLoopShare * static_cast<double>(n - 1));
-    return closestTo(points, spacing, 0, shortestLoop, n - 1);
-}
-
-Closure findClosureBeforeEnd(std::span<const Vec2> points, double spacing) {
-    const std::size_t n = points.size();
-    if (n < 4) {
-        return {};
-    }
-    const double last = static_cast<double>(n - 1);
-    const auto shortestLoop = static_cast<std::size_t>(kShortestLoopShare * last);
-    const auto longestLeadIn =
-        std::min(static_cast<std::size_t>(kLongestLeadInShare * last), n - 1 - shortestLoop);
-    return closestTo(points, spacing, n - 1, 0, longestLeadIn);
-}
-
-namespace {
 
 // The outline rotated onto its principal axes and scaled to unit spread along each (a wide
 // rectangle becomes a square, an ellipse a circle), with the path length from its first point to
@@ -322,6 +292,28 @@ std::optional<WhitenedLoop> whitenLoop(std::span<const Vec2> loop) {
 }
 
 }  // namespace
+
+Closure findClosure(std::span<const Vec2> points, double spacing) {
+    const std::size_t n = points.size();
+    if (n < 4) {
+        return {};
+    }
+    const auto shortestLoop =
+        static_cast<std::size_t>(kShortestLoopShare * static_cast<double>(n - 1));
+    return closestTo(points, spacing, 0, shortestLoop, n - 1);
+}
+
+Closure findClosureBeforeEnd(std::span<const Vec2> points, double spacing) {
+    const std::size_t n = points.size();
+    if (n < 4) {
+        return {};
+    }
+    const double last = static_cast<double>(n - 1);
+    const auto shortestLoop = static_cast<std::size_t>(kShortestLoopShare * last);
+    const auto longestLeadIn =
+        std::min(static_cast<std::size_t>(kLongestLeadInShare * last), n - 1 - shortestLoop);
+    return closestTo(points, spacing, n - 1, 0, longestLeadIn);
+}
 
 std::optional<double> closedOutlineGap(std::span<const Vec2> loop) {
     const std::optional<WhitenedLoop> w = whitenLoop(loop);

@@ -108,20 +108,20 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
         }
     }
     const std::span<const Vec2> points = resampled->points;
-    const auto within = [&](const Closure& c) {
+    // The outline a closure reads, when its ends come near enough for it to be a candidate.
+    const auto candidate = [&](const Closure& c) -> std::optional<std::span<const Vec2>> {
+        if (!(c.gap <= kClosedCandidateGap)) {
+            return std::nullopt;
+        }
         return points.subspan(c.start, c.end - c.start + 1);
     };
     const auto outline = [&](const Closure& c) -> std::optional<ClosedInputs> {
-        if (!(c.gap <= kClosedCandidateGap)) {
-            return std::nullopt;
-        }
-        return closedShapeFeatures(within(c));
+        const auto loop = candidate(c);
+        return loop ? closedShapeFeatures(*loop) : std::nullopt;
     };
     const auto gapOf = [&](const Closure& c) -> std::optional<double> {
-        if (!(c.gap <= kClosedCandidateGap)) {
-            return std::nullopt;
-        }
-        return closedOutlineGap(within(c));
+        const auto loop = candidate(c);
+        return loop ? closedOutlineGap(*loop) : std::nullopt;
     };
     const Closure fromStart = findClosure(points, resampled->spacing());
     const Closure fromEnd = findClosureBeforeEnd(points, resampled->spacing());
