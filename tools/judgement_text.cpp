@@ -2,6 +2,7 @@
 #include "tools/judgement_text.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "gestures/catalogue.h"
@@ -71,6 +72,7 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
                     const gestures::detail::RecogniserModel& model) {
     const gestures::detail::StrokeAnalysis& a = j.analysis;
     const gestures::detail::LineFeatures& l = a.lineFeatures;
+    const std::optional<gestures::detail::ClosedInputs>& outline = a.judgedOutline();
     switch (a.kind) {
         case StrokeKind::Unusable:
             return "unusable (degenerate, non-finite, or shorter than " +
@@ -82,21 +84,19 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
         case StrokeKind::Closed:
             return std::string(a.readFromEnd ? "closed outline read from the end (gap "
                                              : "closed outline (gap ") +
-                   fixed((*a.judgedOutline())[gestures::detail::kClosureGap]) + ", turns " +
-                   fixed((*a.judgedOutline())[gestures::detail::kTurns]) +
-                   "):" + classes(model.closedShapes, *a.judgedOutline());
+                   fixed((*outline)[gestures::detail::kClosureGap]) + ", turns " +
+                   fixed((*outline)[gestures::detail::kTurns]) +
+                   "):" + classes(model.closedShapes, *outline);
         case StrokeKind::NearlyClosed:
             return "nearly closed outline (gap " +
-                   fixed((*a.judgedOutline())[gestures::detail::kClosureGap]) +
-                   ", over the limit " + fixed(model.maxClosedGap) + " but not " +
-                   fixed(model.maxNearlyClosedGap) +
-                   "):" + classes(model.closedShapes, *a.judgedOutline()) + " an answer needs p " +
+                   fixed((*outline)[gestures::detail::kClosureGap]) + ", over the limit " +
+                   fixed(model.maxClosedGap) + " but not " + fixed(model.maxNearlyClosedGap) +
+                   "):" + classes(model.closedShapes, *outline) + " an answer needs p " +
                    fixed(model.minNearlyClosedProbability) +
                    "; as an open stroke:" + classes(model.openShapes, a.open);
         case StrokeKind::Open: {
-            const std::string gap = a.judgedOutline()
-                                        ? fixed((*a.judgedOutline())[gestures::detail::kClosureGap])
-                                        : std::string("over 0.5");
+            const std::string gap = outline ? fixed((*outline)[gestures::detail::kClosureGap])
+                                            : std::string("over 0.5");
             return "open stroke (no line: " + lineRefusal(l, model.line) + "; not closed: gap " +
                    gap + ", limit " + fixed(model.maxClosedGap) +
                    "):" + classes(model.openShapes, a.open);
