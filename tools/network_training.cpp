@@ -194,29 +194,12 @@ void addGradient(const std::vector<double>& x, std::size_t target, const Trained
     }
 }
 
-}  // namespace
-
-TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<int> labels,
-                            const NetworkSettings& settings) {
-    TrainedNetwork net;
-    net.labels = std::move(labels);
-    net.hidden = settings.hidden;
-    if (samples.empty() || net.labels.empty()) {
-        return net;
-    }
-    const std::size_t inputCount = samples[0].inputs.size();
-    standardise(samples, settings, net);
-    learnBoxes(samples, settings, net);
-    std::mt19937 random(settings.seed);
-    initialiseWeights(inputCount, random, net);
-
-    std::vector<std::vector<double>> standardised(samples.size(), std::vector<double>(inputCount));
-    for (std::size_t s = 0; s < samples.size(); ++s) {
-        for (std::size_t i = 0; i < inputCount; ++i) {
-            standardised[s][i] = (samples[s].inputs[i] - net.inputMean[i]) * net.inputScale[i];
-        }
-    }
-
+// One member of the ensemble: `net` comes standardised and with its boxes; its weights are
+// learnt from `random`'s draws on the samples' standardised inputs.
+void trainMember(const std::vector<std::vector<double>>& standardised,
+                 std::span<const NetworkSample> samples, const NetworkSettings& settings,
+                 std::mt19937& random, TrainedNetwork& net) {
+    initialiseWeights(standardised[0].size(), random, net);
     Gradients g(net);
     std::vector<std::size_t> order(samples.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -247,7 +230,68 @@ TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<
             }
         }
     }
+}
+
+}  // namespace
+
+TrainedNetwork ensembleOf(std::span<const TrainedNetwork> members) {
+    if (members.empty()) {
+        return {};
+    }
+    TrainedNetwork net = members.front();
+    net.hidden = 0;
+    net.hiddenWeights.clear();
+    net.hiddenBias.clear();
+    for (const TrainedNetwork& m : members) {
+        net.hidden += m.hidden;
+        net.hiddenWeights.insert(net.hiddenWeights.end(), m.hiddenWeights.begin(),
+                                 m.hiddenWeights.end());
+        net.hiddenBias.insert(net.hiddenBias.end(), m.hiddenBias.begin(), m.hiddenBias.end());
+    }
+    // Each output's row: the members' rows side by side, each weighed by its share.
+    const std::size_t outputs = net.labels.size();
+    const double share = 1.0 / static_cast<double>(members.size());
+    net.outputWeights.assign(outputs * net.hidden, 0.0);
+    net.outputBias.assign(outputs, 0.0);
+    std::size_t column = 0;
+    for (const TrainedNetwork& m : members) {
+        for (std::size_t k = 0; k < outputs; ++k) {
+            for (std::size_t j = 0; j < m.hidden; ++j) {
+                net.outputWeights[k * net.hidden + column + j] =
+                    share * m.outputWeights[k * m.hidden + j];
+            }
+            net.outputBias[k] += share * m.outputBias[k];
+        }
+        column += m.hidden;
+    }
     return net;
+}
+
+TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<int> labels,
+                            const NetworkSettings& settings) {
+    TrainedNetwork base;
+    base.labels = std::move(labels);
+    base.hidden = settings.hidden;
+    if (samples.empty() || base.labels.empty() || settings.members == 0) {
+        return base;  // no weights: the recogniser takes it for no network
+    }
+    standardise(samples, settings, base);
+    learnBoxes(samples, settings, base);
+    const std::size_t inputCount = samples[0].inputs.size();
+    std::vector<std::vector<double>> standardised(samples.size(), std::vector<double>(inputCount));
+    for (std::size_t s = 0; s < samples.size(); ++s) {
+        for (std::size_t i = 0; i < inputCount; ++i) {
+            standardised[s][i] = (samples[s].inputs[i] - base.inputMean[i]) * base.inputScale[i];
+        }
+    }
+    std::vector<TrainedNetwork> members(settings.members, base);
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        // seed_seq's mixing is the same everywhere, as the generator is.
+        std::seed_seq seeds{settings.seed, static_cast<std::uint32_t>(m)};
+        std::mt19937 random(seeds);
+        trainMember(standardised, samples, settings, random, members[m]);
+    }
+    return ensembleOf(members);
 }
 
 }  // namespace strokefile

@@ -21,7 +21,10 @@ struct NetworkSample {
 };
 
 struct NetworkSettings {
-    std::size_t hidden = gestures::detail::kHiddenUnits;
+    // Units per network, and how many networks are learnt, from different starting weights,
+    // and joined into one (see ensembleOf).
+    std::size_t hidden = gestures::detail::kHiddenUnitsPerMember;
+    std::size_t members = gestures::detail::kNetworkMembers;
     std::size_t epochs = 24;
     std::size_t batch = 32;
     double learningRate = 2e-3;
@@ -56,6 +59,12 @@ struct TrainedNetwork {
 // sample has the same number of inputs.
 [[nodiscard]] TrainedNetwork trainNetwork(std::span<const NetworkSample> samples,
                                           std::vector<int> labels, const NetworkSettings& settings);
+
+// One network whose scores are the mean of the members' scores: their hidden units side by
+// side, each output weighing them by the members' weights over their number. The members share
+// their labels, standardisation and boxes (learnt from the same samples); the mean of the scores,
+// rather than of the probabilities, keeps the recogniser's one network of one hidden layer.
+[[nodiscard]] TrainedNetwork ensembleOf(std::span<const TrainedNetwork> members);
 
 // The trained network in the shape the recogniser evaluates; its sizes must match.
 template <std::size_t Inputs>

@@ -111,10 +111,6 @@ gestures::Stroke scaledStroke(const gestures::Stroke& stroke, double sx, double 
     return out;
 }
 
-}  // namespace strokefile
-
-namespace strokefile {
-
 gestures::Stroke lappedStroke(const gestures::Stroke& stroke, int laps) {
     // The outline from the start to where it comes closest back, as the start-shifted copy with
     // no shift finds it, then drawn again from where it ended.
@@ -186,6 +182,40 @@ gestures::Stroke hookedStroke(const gestures::Stroke& stroke, double share, doub
         ux = nx;
     }
     out.insert(out.end(), stroke.begin(), stroke.end());
+    return out;
+}
+
+std::size_t farthestFromChord(const gestures::Stroke& stroke) {
+    if (stroke.size() < 3) {
+        return 0;
+    }
+    const gestures::StrokePoint& a = stroke.front();
+    const gestures::StrokePoint& b = stroke.back();
+    const double cx = b.x - a.x;
+    const double cy = b.y - a.y;
+    const double chord = std::hypot(cx, cy);
+    std::size_t corner = 0;
+    double farthest = -1;
+    for (std::size_t i = 1; i + 1 < stroke.size(); ++i) {
+        const double dx = stroke[i].x - a.x;
+        const double dy = stroke[i].y - a.y;
+        // With the ends together, the distance from the start.
+        const double d = chord > 0 ? std::abs(cx * dy - cy * dx) / chord : std::hypot(dx, dy);
+        if (d > farthest) {
+            farthest = d;
+            corner = i;
+        }
+    }
+    return corner;
+}
+
+gestures::Stroke firstLegScaledStroke(const gestures::Stroke& stroke, double factor) {
+    const std::size_t corner = farthestFromChord(stroke);
+    gestures::Stroke out = stroke;
+    for (std::size_t i = 0; i < corner; ++i) {
+        out[i].x = stroke[corner].x + factor * (stroke[i].x - stroke[corner].x);
+        out[i].y = stroke[corner].y + factor * (stroke[i].y - stroke[corner].y);
+    }
     return out;
 }
 

@@ -44,4 +44,11 @@ inline constexpr std::array<double, 2> kSqueezes = {0.5, 0.75};
 [[nodiscard]] gestures::Stroke hookedStroke(const gestures::Stroke& stroke, double share,
                                             double degrees);
 
+// The index of the point farthest from the line through the stroke's ends: a check's corner.
+[[nodiscard]] std::size_t farthestFromChord(const gestures::Stroke& stroke);
+
+// The stroke with the part before its corner (farthest from the line through its ends) scaled
+// by `factor` about that corner: a check drawn with a longer or shorter first leg.
+[[nodiscard]] gestures::Stroke firstLegScaledStroke(const gestures::Stroke& stroke, double factor);
+
 }  // namespace strokefile

@@ -61,14 +61,15 @@ std::string describeSettings(const TrainingSettings& s) {
     const NetworkSettings& n = s.network;
     std::string text =
         "epochs " + std::to_string(n.epochs) + " batch " + std::to_string(n.batch) + " hidden " +
-        std::to_string(n.hidden) + " rate " + exactNumber(n.learningRate) + " decay " +
-        exactNumber(n.weightDecay) + " seed " + std::to_string(n.seed) + " box-quantile " +
-        exactNumber(n.boxQuantile) + " box " + exactNumber(n.boxWidening) + " box-tolerance " +
-        exactNumber(s.boxTolerance) + " min-probability " + exactNumber(s.minProbability) +
-        " kept-quantile " + exactNumber(s.keptQuantile) + " straightness-margin " +
-        exactNumber(s.straightnessMargin) + " margins " + exactNumber(s.lineSpreadMargin) + "/" +
-        exactNumber(s.lineBendMargin) + "/" + exactNumber(s.lineEndTurnMargin) + " gap-margin " +
-        exactNumber(s.gapMargin) + " nearly-closed-margin " + exactNumber(s.nearlyClosedMargin);
+        std::to_string(n.hidden) + " members " + std::to_string(n.members) + " rate " +
+        exactNumber(n.learningRate) + " decay " + exactNumber(n.weightDecay) + " seed " +
+        std::to_string(n.seed) + " box-quantile " + exactNumber(n.boxQuantile) + " box " +
+        exactNumber(n.boxWidening) + " box-tolerance " + exactNumber(s.boxTolerance) +
+        " min-probability " + exactNumber(s.minProbability) + " kept-quantile " +
+        exactNumber(s.keptQuantile) + " straightness-margin " + exactNumber(s.straightnessMargin) +
+        " margins " + exactNumber(s.lineSpreadMargin) + "/" + exactNumber(s.lineBendMargin) + "/" +
+        exactNumber(s.lineEndTurnMargin) + " gap-margin " + exactNumber(s.gapMargin) +
+        " nearly-closed-margin " + exactNumber(s.nearlyClosedMargin);
     if (n.ignoredFrom != NetworkSettings{}.ignoredFrom) {
         text += " ignored-from " + std::to_string(n.ignoredFrom);
     }

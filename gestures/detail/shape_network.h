@@ -15,9 +15,15 @@ namespace gestures::detail {
 // The class of the strokes that must be rejected (a v, a star, a bracket, ...).
 inline constexpr int kRejectLabel = -1;
 
-// Sixteen hidden units classify as well as 32 or 48 on recording sets left out, at half the
-// cost or less.
-inline constexpr std::size_t kHiddenUnits = 16;
+// Sixteen hidden units classify as well as 32 or 48 trained as one network, at half the cost or
+// less. But where one network's answers depend on its starting weights (on recording sets left
+// out, a few tenths of a percent of recall, and whole cells passing or failing, from one seed to
+// the next), three learnt from different starts and joined, their scores averaged, depend on
+// them less: with four draws of each, the mean of the cells' mean recall 0.9891 for one network,
+// 0.9899 for three. The joined network is one network of 48 units.
+inline constexpr std::size_t kHiddenUnitsPerMember = 16;
+inline constexpr std::size_t kNetworkMembers = 3;
+inline constexpr std::size_t kHiddenUnits = kHiddenUnitsPerMember * kNetworkMembers;
 
 // The index of a network's most probable output and its probability; probability 0 when the
 // network has no outputs (or more than it can evaluate). `outside` says how far the inputs lie
@@ -134,10 +140,28 @@ private:
         for (std::size_t i = 0; i < Inputs; ++i) {
             x[i] = (inputs[i] - inputMean[i]) * inputScale[i];
         }
+        // A few units at a time, each summed in input order as `weighted` sums it (the same
+        // result to the last bit): independent sums hide the adder's latency, which one unit's
+        // chain of additions pays at every input. 48 units over 60 inputs took 1.2 us one unit
+        // at a time, 0.54 us four at a time; eight at a time did no better over the development
+        // strokes.
+        constexpr std::size_t kBlock = 4;
+        static_assert(kHiddenUnits % kBlock == 0);
         std::array<double, kHiddenUnits> h;
-        for (std::size_t j = 0; j < kHiddenUnits; ++j) {
-            h[j] = std::max(
-                weighted(hiddenBias[j], hiddenWeights.data() + j * Inputs, x.data(), Inputs), 0.0);
+        for (std::size_t j = 0; j < kHiddenUnits; j += kBlock) {
+            const double* w = hiddenWeights.data() + j * Inputs;
+            std::array<double, kBlock> sum;
+            for (std::size_t u = 0; u < kBlock; ++u) {
+                sum[u] = hiddenBias[j + u];
+            }
+            for (std::size_t i = 0; i < Inputs; ++i) {
+                for (std::size_t u = 0; u < kBlock; ++u) {
+                    sum[u] += w[u * Inputs + i] * x[i];
+                }
+            }
+            for (std::size_t u = 0; u < kBlock; ++u) {
+                h[j + u] = std::max(sum[u], 0.0);
+            }
         }
         for (std::size_t k = 0; k < outputs; ++k) {
             score[k] = weighted(outputBias[k], outputWeights.data() + k * kHiddenUnits, h.data(),

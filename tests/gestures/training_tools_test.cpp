@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The training pipeline: the network learner on small synthetic sets, the hook training adds to
-// strokes, gesture-train replacing its output only when it succeeds, and the tools' command
-// lines read strictly.
+// The training pipeline: the network learner on small synthetic sets, networks joined into one,
+// the hook and the longer first leg training adds to strokes, gesture-train replacing its
+// output only when it succeeds, and the tools' command lines read strictly.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +63,31 @@ TEST(HookedStroke, runsIntoTheStrokeAfterTurningAsAsked) {
     EXPECT_EQ(strokefile::hookedStroke(dot, 0.1, 90), dot);
 }
 
+// A check's first leg drawn longer: everything before the corner moved away from it by the
+// factor, the corner and the second leg untouched, whichever way the check is turned.
+TEST(FirstLegScaledStroke, movesOnlyTheFirstLegAwayFromTheCorner) {
+    gestures::Stroke check;
+    for (int i = 0; i <= 10; ++i) {  // down and right to the corner at (30, 40)
+        check.push_back({3.0 * i, 4.0 * i, 10.0 * i});
+    }
+    for (int i = 1; i <= 20; ++i) {  // up and right, twice as long
+        check.push_back({30.0 + 4.0 * i, 40.0 - 4.0 * i, 100.0 + 10.0 * i});
+    }
+    for (const double degrees : {0.0, 90.0, -150.0}) {
+        const gestures::Stroke turned = strokefile::rotatedStroke(check, degrees);
+        ASSERT_EQ(strokefile::farthestFromChord(turned), 10u) << degrees;
+        const gestures::Stroke out = strokefile::firstLegScaledStroke(turned, 1.5);
+        ASSERT_EQ(out.size(), turned.size());
+        const gestures::StrokePoint& corner = turned[10];
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const double f = i < 10 ? 1.5 : 1.0;
+            EXPECT_NEAR(out[i].x, corner.x + f * (turned[i].x - corner.x), 1e-9) << degrees;
+            EXPECT_NEAR(out[i].y, corner.y + f * (turned[i].y - corner.y), 1e-9) << degrees;
+            EXPECT_EQ(out[i].t, turned[i].t);
+        }
+    }
+}
+
 // Two classes in four inputs, apart along the first two and noise in the others: any working
 // learner separates them.
 std::vector<strokefile::NetworkSample> separableSet() {
@@ -108,6 +134,56 @@ TEST(NetworkTraining, theSameSeedGivesTheSameWeightsAndAnotherDifferentOnes) {
     EXPECT_EQ(a.outputWeights, b.outputWeights);
     EXPECT_EQ(a.outputBias, b.outputBias);
     EXPECT_NE(a.hiddenWeights, c.hiddenWeights);
+}
+
+// The scores of a network as training leaves it, of any size, before the softmax.
+std::vector<double> scoresOf(const strokefile::TrainedNetwork& net, const std::vector<double>& x) {
+    std::vector<double> h(net.hidden);
+    for (std::size_t j = 0; j < net.hidden; ++j) {
+        h[j] = net.hiddenBias[j];
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            h[j] += net.hiddenWeights[j * x.size() + i] * x[i];
+        }
+        h[j] = std::max(h[j], 0.0);
+    }
+    std::vector<double> score(net.labels.size());
+    for (std::size_t k = 0; k < score.size(); ++k) {
+        score[k] = net.outputBias[k];
+        for (std::size_t j = 0; j < net.hidden; ++j) {
+            score[k] += net.outputWeights[k * net.hidden + j] * h[j];
+        }
+    }
+    return score;
+}
+
+// Joined networks score every input as the mean of their scores, members of different sizes
+// alike.
+TEST(NetworkTraining, aJoinedNetworkScoresTheMeanOfItsMembers) {
+    strokefile::TrainedNetwork a;
+    a.labels = {gestures::sgiCircle, gestures::detail::kRejectLabel};
+    a.hidden = 2;
+    a.hiddenWeights = {1, -2, 0.5, 3};
+    a.hiddenBias = {0.1, -0.4};
+    a.outputWeights = {2, -1, -3, 0.25};
+    a.outputBias = {0.5, -0.5};
+    strokefile::TrainedNetwork b = a;
+    b.hidden = 3;
+    b.hiddenWeights = {-1, 1, 2, 2, 0.3, -0.7};
+    b.hiddenBias = {0, 0.2, 0.9};
+    b.outputWeights = {1, 4, -2, -1, 0.5, 3};
+    b.outputBias = {-1, 2};
+    const std::vector<strokefile::TrainedNetwork> members{a, b};
+    const strokefile::TrainedNetwork joined = strokefile::ensembleOf(members);
+    ASSERT_EQ(joined.hidden, 5u);
+    for (const std::vector<double>& x :
+         std::vector<std::vector<double>>{{0, 0}, {1, 2}, {-2, 0.5}, {3, -1}}) {
+        const std::vector<double> sa = scoresOf(a, x);
+        const std::vector<double> sb = scoresOf(b, x);
+        const std::vector<double> sj = scoresOf(joined, x);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_NEAR(sj[k], (sa[k] + sb[k]) / 2, 1e-12) << x[0] << "," << x[1];
+        }
+    }
 }
 
 struct ToolRun {
