@@ -37,7 +37,8 @@ struct ShapeVerdict {
 };
 
 // `bias` plus the `count` weights from `w` times the values from `x`, summed in order: the one
-// sum of both layers, in the recogniser and in training alike, so that both round alike.
+// sum of both layers, in the recogniser and in training alike, so that both round alike (the
+// recogniser's hidden layer runs several units' sums side by side, each in this order).
 inline double weighted(double bias, const double* w, const double* x, std::size_t count) {
     double sum = bias;
     for (std::size_t i = 0; i < count; ++i) {

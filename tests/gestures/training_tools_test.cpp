@@ -136,6 +136,43 @@ TEST(NetworkTraining, theSameSeedGivesTheSameWeightsAndAnotherDifferentOnes) {
     EXPECT_NE(a.hiddenWeights, c.hiddenWeights);
 }
 
+// The recogniser sums its hidden units several at a time; each must still round exactly as
+// training's one-unit-at-a-time sum does, or the shipped model would answer differently from
+// the one that was measured.
+TEST(NetworkTraining, theRecogniserRoundsAsTrainingDoes) {
+    const auto net = learnt(3);
+    const auto samples = separableSet();
+    for (std::size_t s = 0; s < 20; ++s) {
+        const std::array<double, 4> in{samples[s].inputs[0], samples[s].inputs[1],
+                                       samples[s].inputs[2], samples[s].inputs[3]};
+        std::array<double, 4> x;
+        for (std::size_t i = 0; i < 4; ++i) {
+            x[i] = (in[i] - net.inputMean[i]) * net.inputScale[i];
+        }
+        std::array<double, gestures::detail::kHiddenUnits> h;
+        for (std::size_t j = 0; j < h.size(); ++j) {
+            h[j] = std::max(gestures::detail::weighted(
+                                net.hiddenBias[j], net.hiddenWeights.data() + 4 * j, x.data(), 4),
+                            0.0);
+        }
+        std::vector<double> p(net.labels.size());
+        double total = 0;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            p[k] = gestures::detail::weighted(
+                net.outputBias[k], net.outputWeights.data() + k * h.size(), h.data(), h.size());
+        }
+        const double top = *std::max_element(p.begin(), p.end());
+        for (double& v : p) {
+            v = std::exp(v - top);
+            total += v;
+        }
+        for (double& v : p) {
+            v /= total;
+        }
+        EXPECT_EQ(net.probabilities(in), p) << s;
+    }
+}
+
 // The scores of a network as training leaves it, of any size, before the softmax.
 std::vector<double> scoresOf(const strokefile::TrainedNetwork& net, const std::vector<double>& x) {
     std::vector<double> h(net.hidden);
