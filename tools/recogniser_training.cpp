@@ -148,8 +148,8 @@ public:
             }
         }
     }
-    // Ten bits of the hash for each draw: the hook's size, its turn, the check's first leg.
-    enum Draw { HookShare = 2, HookDegrees = 4, FirstLeg = 3 };
+    // Which ten bits of the hash each draw takes.
+    enum Draw { HookShare = 2, FirstLeg = 3, HookDegrees = 4 };
     [[nodiscard]] double operator()(Draw d) const {
         return static_cast<double>((hash_ >> (10 * d)) % 1024) / 1023.0;
     }
@@ -227,16 +227,16 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
     }
     // Not for the closure limit: the outline read from the start keeps a hook, and the limit
     // would widen to take it in.
-    const StrokeDraws draw(s.points);
     if (use == Copies::ForNetworks) {
+        const StrokeDraws draw(s.points);
         const Hook hook = hookFor(draw);
         for (const double way : {-1.0, 1.0}) {
             copies.push_back({hookedStroke(s.points, hook.share, way * hook.degrees), s.shape});
         }
-    }
-    if (isCheck && use == Copies::ForNetworks) {
-        if (std::optional<gestures::Stroke> longer = longerFirstLeg(s.points, draw)) {
-            copies.push_back({std::move(*longer), s.shape});
+        if (isCheck) {
+            if (std::optional<gestures::Stroke> longer = longerFirstLeg(s.points, draw)) {
+                copies.push_back({std::move(*longer), s.shape});
+            }
         }
     }
     for (const double squeeze : kSqueezes) {
