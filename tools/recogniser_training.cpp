@@ -204,6 +204,17 @@ std::optional<gestures::Stroke> longerFirstLeg(const gestures::Stroke& check,
     return firstLegScaledStroke(check, factor);
 }
 
+// People hold the pen and the page at angles of their own: set D's people tilt their checks
+// already, and tilted a further 15 degrees (as loo-eval scores them) one in eight was turned
+// away or passed for a line. The networks also learn every stroke, gestures and rejected shapes
+// alike, tilted by this much either way, so that a tilt is no sign of a gesture by itself. On
+// recording sets left out (`loo-eval --seeds 4`, with the hooked lines below) D's rotated checks
+// rose from 0.87 to 0.98 and G's from 0.70 to 0.75, the mean of the cells' mean recall from
+// 0.9905 to 0.9912, while the share of the other shapes accepted rose from 0.57 % to 0.59 % (C's
+// v's taken for checks). 22.5 degrees did a little worse (0.9911, D rotated 0.965); tilting the
+// checks alone let more v's pass (0.61 %).
+constexpr std::array<double, 2> kWideTiltDegrees = {-30.0, 30.0};
+
 enum class Copies { ForClosureLimit, ForNetworks };
 
 std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShifted,
@@ -228,6 +239,9 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
     // Not for the closure limit: the outline read from the start keeps a hook, and the limit
     // would widen to take it in.
     if (use == Copies::ForNetworks) {
+        for (const double degrees : kWideTiltDegrees) {
+            copies.push_back({rotatedStroke(s.points, degrees), s.shape});
+        }
         const StrokeDraws draw(s.points);
         const Hook hook = hookFor(draw);
         for (const double way : {-1.0, 1.0}) {
@@ -322,12 +336,18 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
             }
         }
     }
-    // Straight strokes as they pass the line test, tilted as far as the line test allows: the
-    // open network judges them too, and must know a line with a hook from a flat check.
+    // Straight strokes as they pass the line test, tilted as far as the line test allows and
+    // with a hook before the start either way, as every human stroke: the open network judges
+    // them too, and must know a line with a hook from a flat check. Without the hooks, the
+    // checks learnt tilted by 30 degrees took an up stroke leaning right that begins with a
+    // small tick for a check.
     for (const LabelledStroke& s : lines) {
+        const Hook hook = hookFor(StrokeDraws(s.points));
         for (const gestures::Stroke& copy :
              {s.points, reversedStroke(s.points), rotatedStroke(s.points, kTiltDegrees[0]),
-              rotatedStroke(s.points, kTiltDegrees[1])}) {
+              rotatedStroke(s.points, kTiltDegrees[1]),
+              hookedStroke(s.points, hook.share, -hook.degrees),
+              hookedStroke(s.points, hook.share, hook.degrees)}) {
             gestures::detail::StrokeAnalysis a =
                 gestures::detail::analyseStroke(copy, measuring, gestures::detail::Readings::Both);
             if (a.kind == StrokeKind::Line) {

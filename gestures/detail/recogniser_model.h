@@ -43,8 +43,11 @@ struct RecogniserModel {
     double minNearlyClosedProbability = 0.9;
     // Set by hand: how sure the open classifier must be of a check for a stroke that passes the
     // line test. On recording sets left out, with squeezed checks learnt, any answer above the
-    // minimum took some hooked lines for checks; 0.9 gave back flat checks to the line.
-    double minCheckOverLineProbability = 0.75;
+    // minimum took some hooked lines for checks; 0.9 gave back flat checks to the line. With
+    // checks also learnt tilted by 30 degrees, 0.75 took a line rising 12 degrees with a hook
+    // for a check (p 0.80) in one of four draws of set E left out; at 0.85 no line is a check,
+    // and no check of any set left out a line.
+    double minCheckOverLineProbability = 0.85;
     // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
     // that close; checks against the rest.
     ShapeNetwork<kClosedFeatureCount> closedShapes;
