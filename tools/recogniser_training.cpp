@@ -212,7 +212,7 @@ std::optional<gestures::Stroke> longerFirstLeg(const gestures::Stroke& check,
 // rose from 0.87 to 0.98 and G's from 0.70 to 0.75, the mean of the cells' mean recall from
 // 0.9905 to 0.9912, while the share of the other shapes accepted rose from 0.57 % to 0.59 % (C's
 // v's taken for checks). 22.5 degrees did a little worse (0.9911, D rotated 0.965); tilting the
-// checks alone let more v's pass (0.61 %).
+// checks alone, measured before the lines learnt hooks, let more v's pass (0.61 %).
 constexpr std::array<double, 2> kWideTiltDegrees = {-30.0, 30.0};
 
 enum class Copies { ForClosureLimit, ForNetworks };
