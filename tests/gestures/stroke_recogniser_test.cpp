@@ -242,7 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"left_14_degrees_off_bowed_hooked", 194, -0.03, 0.06, gestures::sgiLeft,
                  gestures::sgiRight},
         LineCase{"up_14_degrees_off_bowed", -76, 0.03, 0, gestures::sgiUp, gestures::sgiDown},
-        LineCase{"down_14_degrees_off_hooked", 104, 0, 0.06, gestures::sgiDown, gestures::sgiUp}),
+        LineCase{"down_14_degrees_off_hooked", 104, 0, 0.06, gestures::sgiDown, gestures::sgiUp},
+        // Backwards these begin with a tick and rise to the right as a check's long leg does.
+        LineCase{"down_18_degrees_off_hooked", 108, 0, 0.06, gestures::sgiDown, gestures::sgiUp},
+        LineCase{"left_10_degrees_off_hooked", 170, 0, 0.06, gestures::sgiLeft,
+                 gestures::sgiRight}),
     [](const auto& row) { return row.param.name; });
 
 // Shapes people draw that an earlier recogniser got wrong: braces and brackets passed for
