@@ -2,6 +2,7 @@
 #include "tools/recogniser_training.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -169,6 +170,12 @@ Hook hookFor(const StrokeDraws& draw) {
                 (kMostHookDegrees - kLeastHookDegrees) * draw(StrokeDraws::HookDegrees)};
 }
 
+// The stroke with the hook before its start, curling one way and then the other.
+std::array<gestures::Stroke, 2> hookedEitherWay(const gestures::Stroke& stroke, const Hook& hook) {
+    return {hookedStroke(stroke, hook.share, -hook.degrees),
+            hookedStroke(stroke, hook.share, hook.degrees)};
+}
+
 // People differ most in a check's first leg: set G's people draw it about half as long as the
 // second, the other sets' about a third, and learnt from the others alone the networks took
 // most of G's checks for v's, whose legs are alike. Every check is also learnt with its first
@@ -243,9 +250,8 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
             copies.push_back({rotatedStroke(s.points, degrees), s.shape});
         }
         const StrokeDraws draw(s.points);
-        const Hook hook = hookFor(draw);
-        for (const double way : {-1.0, 1.0}) {
-            copies.push_back({hookedStroke(s.points, hook.share, way * hook.degrees), s.shape});
+        for (gestures::Stroke& hooked : hookedEitherWay(s.points, hookFor(draw))) {
+            copies.push_back({std::move(hooked), s.shape});
         }
         if (isCheck) {
             if (std::optional<gestures::Stroke> longer = longerFirstLeg(s.points, draw)) {
@@ -342,12 +348,11 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     // checks learnt tilted by 30 degrees took an up stroke leaning right that begins with a
     // small tick for a check.
     for (const LabelledStroke& s : lines) {
-        const Hook hook = hookFor(StrokeDraws(s.points));
+        const auto [hookedOneWay, hookedOtherWay] =
+            hookedEitherWay(s.points, hookFor(StrokeDraws(s.points)));
         for (const gestures::Stroke& copy :
              {s.points, reversedStroke(s.points), rotatedStroke(s.points, kTiltDegrees[0]),
-              rotatedStroke(s.points, kTiltDegrees[1]),
-              hookedStroke(s.points, hook.share, -hook.degrees),
-              hookedStroke(s.points, hook.share, hook.degrees)}) {
+              rotatedStroke(s.points, kTiltDegrees[1]), hookedOneWay, hookedOtherWay}) {
             gestures::detail::StrokeAnalysis a =
                 gestures::detail::analyseStroke(copy, measuring, gestures::detail::Readings::Both);
             if (a.kind == StrokeKind::Line) {
