@@ -150,7 +150,7 @@ public:
         }
     }
     // Which ten bits of the hash each draw takes.
-    enum Draw { HookShare = 2, FirstLeg = 3, HookDegrees = 4 };
+    enum Draw { BowSide = 1, HookShare = 2, FirstLeg = 3, HookDegrees = 4, BowAmount = 5 };
     [[nodiscard]] double operator()(Draw d) const {
         return static_cast<double>((hash_ >> (10 * d)) % 1024) / 1023.0;
     }
@@ -222,6 +222,29 @@ std::optional<gestures::Stroke> longerFirstLeg(const gestures::Stroke& check,
 // checks alone, measured before the lines learnt hooks, let more v's pass (0.61 %).
 constexpr std::array<double, 2> kWideTiltDegrees = {-30.0, 30.0};
 
+// People draw a side of a square, a triangle or a check as one arc now and then: set F's people
+// drew squares with the right side one bulge, which the networks took for circles and
+// triangles. Every stroke, gestures and rejected shapes alike, is also learnt with one side of
+// its box bowed out by between these shares of the box's size across it, the side drawn from
+// the stroke.
+// (Chosen after looking at F's misses, so set F's figures left out flatter it.) On recording
+// sets left out (`loo-eval --seeds 4`) F's squares rose from 0.967 to 0.983 in five cells and
+// the mean of the cells' mean recall from 0.9912 to 0.9922, with the share of the other shapes
+// accepted as it was (0.59 %); but C06's squarish circles are taken for squares more often (C
+// start-shifted 0.977 to 0.956). Bows of 0.1 to 0.25 left F04's D-shaped square a circle;
+// 0.15 to 0.4 did a little worse (0.9918).
+constexpr double kLeastBow = 0.1;
+constexpr double kMostBow = 0.35;
+
+gestures::Stroke bowedCopy(const gestures::Stroke& stroke, const StrokeDraws& draw) {
+    constexpr std::array<BoxSide, 4> kSides = {BoxSide::Left, BoxSide::Top, BoxSide::Right,
+                                               BoxSide::Bottom};
+    const auto side =
+        std::min<std::size_t>(3, static_cast<std::size_t>(4 * draw(StrokeDraws::BowSide)));
+    return bowedStroke(stroke, kSides[side],
+                       kLeastBow + (kMostBow - kLeastBow) * draw(StrokeDraws::BowAmount));
+}
+
 enum class Copies { ForClosureLimit, ForNetworks };
 
 std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShifted,
@@ -253,6 +276,7 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
         for (gestures::Stroke& hooked : hookedEitherWay(s.points, hookFor(draw))) {
             copies.push_back({std::move(hooked), s.shape});
         }
+        copies.push_back({bowedCopy(s.points, draw), s.shape});
         if (isCheck) {
             if (std::optional<gestures::Stroke> longer = longerFirstLeg(s.points, draw)) {
                 copies.push_back({std::move(*longer), s.shape});

@@ -14,21 +14,30 @@ struct Centre {
     double y = 0;
 };
 
-Centre boxCentre(const gestures::Stroke& stroke) {
+struct Box {
+    double minX = 0;
+    double maxX = 0;
+    double minY = 0;
+    double maxY = 0;
+};
+
+Box boxOf(const gestures::Stroke& stroke) {
     if (stroke.empty()) {
         return {};
     }
-    double minX = stroke[0].x;
-    double maxX = minX;
-    double minY = stroke[0].y;
-    double maxY = minY;
+    Box b{stroke[0].x, stroke[0].x, stroke[0].y, stroke[0].y};
     for (const auto& p : stroke) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+        b.minX = std::min(b.minX, p.x);
+        b.maxX = std::max(b.maxX, p.x);
+        b.minY = std::min(b.minY, p.y);
+        b.maxY = std::max(b.maxY, p.y);
     }
-    return {0.5 * (minX + maxX), 0.5 * (minY + maxY)};
+    return b;
+}
+
+Centre boxCentre(const gestures::Stroke& stroke) {
+    const Box b = boxOf(stroke);
+    return {0.5 * (b.minX + b.maxX), 0.5 * (b.minY + b.maxY)};
 }
 
 double gap(const gestures::StrokePoint& a, const gestures::StrokePoint& b) {
@@ -107,6 +116,36 @@ gestures::Stroke scaledStroke(const gestures::Stroke& stroke, double sx, double 
     for (auto& p : out) {
         p.x = c.x + (p.x - c.x) * sx;
         p.y = c.y + (p.y - c.y) * sy;
+    }
+    return out;
+}
+
+gestures::Stroke bowedStroke(const gestures::Stroke& stroke, BoxSide side, double amount) {
+    const Box b = boxOf(stroke);
+    const double width = b.maxX - b.minX;
+    const double height = b.maxY - b.minY;
+    if (!(width > 0) || !(height > 0)) {
+        return stroke;
+    }
+    gestures::Stroke out = stroke;
+    for (auto& p : out) {
+        // Across: 0 at the side that stays, 1 at the side that bows; along: 0 to 1 along it.
+        const double u = (p.x - b.minX) / width;
+        const double v = (p.y - b.minY) / height;
+        switch (side) {
+            case BoxSide::Right:
+                p.x += amount * width * u * std::sin(std::numbers::pi * v);
+                break;
+            case BoxSide::Left:
+                p.x -= amount * width * (1 - u) * std::sin(std::numbers::pi * v);
+                break;
+            case BoxSide::Bottom:
+                p.y += amount * height * v * std::sin(std::numbers::pi * u);
+                break;
+            case BoxSide::Top:
+                p.y -= amount * height * (1 - v) * std::sin(std::numbers::pi * u);
+                break;
+        }
     }
     return out;
 }

@@ -44,6 +44,16 @@ inline constexpr std::array<double, 2> kSqueezes = {0.5, 0.75};
 [[nodiscard]] gestures::Stroke hookedStroke(const gestures::Stroke& stroke, double share,
                                             double degrees);
 
+// Which side of the bounding box `bowedStroke` pushes out.
+enum class BoxSide { Left, Top, Right, Bottom };
+
+// The stroke bent so that the named side of its bounding box bows out by `amount` of the box's
+// width (or height) at its middle, while the opposite side stays where it was: a square drawn
+// with one side one arc. Points in between move in proportion to their distance from the side
+// that stays, and not at all at the two sides across.
+[[nodiscard]] gestures::Stroke bowedStroke(const gestures::Stroke& stroke, BoxSide side,
+                                           double amount);
+
 // The index of the point farthest from the line through the stroke's ends: a check's corner.
 [[nodiscard]] std::size_t farthestFromChord(const gestures::Stroke& stroke);
 

@@ -46,8 +46,11 @@ struct RecogniserModel {
     // minimum took some hooked lines for checks; 0.9 gave back flat checks to the line. With
     // checks also learnt tilted by 30 degrees, 0.75 took a line rising 12 degrees with a hook
     // for a check (p 0.80) in one of four draws of set E left out; at 0.85 no line is a check,
-    // and no check of any set left out a line.
-    double minCheckOverLineProbability = 0.85;
+    // and no check of any set left out a line. With every stroke also learnt with a side bowed,
+    // a left stroke drawn backwards that begins with a tick and rises 10 degrees was a check at
+    // p 0.85; at 0.9 it is a line, and of the sets left out one check fewer is a check (C
+    // rotated, one answer in four draws).
+    double minCheckOverLineProbability = 0.9;
     // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
     // that close; checks against the rest.
     ShapeNetwork<kClosedFeatureCount> closedShapes;

@@ -22,6 +22,9 @@ constexpr std::size_t kEndPoints = 2;
 // Points per step of the coarse walk that measures straightness.
 constexpr std::size_t kCoarseStep = 3;
 
+// Neighbours on either side averaged into each point of that walk.
+constexpr std::size_t kSmoothing = 1;
+
 struct Body {
     std::size_t first;
     std::size_t last;
@@ -115,6 +118,31 @@ double bendOf(std::span<const Vec2> points, Body body, const Profile& p) {
     return worst;
 }
 
+// The body's path walked in steps of a few points, over which a pointer's jitter across the line
+// cancels out while a brace's bump or a bracket's serif still adds its length. Each point is
+// taken as the mean of it and its neighbours on either side: some pointers' samples jitter back
+// and forth along the line they draw, doubling the path back on itself for a point or two, where
+// an arrow's head runs back along its shaft for many.
+double coarsePath(std::span<const Vec2> points, Body body) {
+    const auto smoothed = [&](std::size_t i) {
+        if (i < body.first + kSmoothing || i + kSmoothing > body.last) {
+            return points[i];
+        }
+        Vec2 sum{0, 0};
+        for (std::size_t j = i - kSmoothing; j <= i + kSmoothing; ++j) {
+            sum = sum + points[j];
+        }
+        return sum * (1.0 / static_cast<double>(2 * kSmoothing + 1));
+    };
+    double path = 0;
+    std::size_t from = body.first;
+    for (std::size_t i = body.first + kCoarseStep; i <= body.last; i += kCoarseStep) {
+        path += distance(smoothed(from), smoothed(i));
+        from = i;
+    }
+    return path + distance(smoothed(from), points[body.last]);
+}
+
 }  // namespace
 
 LineFeatures measureLine(std::span<const Vec2> points, const LineLimits* limits) {
@@ -136,16 +164,7 @@ LineFeatures measureLine(std::span<const Vec2> points, const LineLimits* limits)
     if (!(p.chordLength > 0)) {
         return f;
     }
-    // The path is walked in steps of a few points, over which a pointer's jitter cancels out
-    // while a brace's bump or a bracket's serif still adds its length.
-    double coarsePath = 0;
-    std::size_t from = body.first;
-    for (std::size_t i = body.first + kCoarseStep; i <= body.last; i += kCoarseStep) {
-        coarsePath += distance(points[from], points[i]);
-        from = i;
-    }
-    coarsePath += distance(points[from], points[body.last]);
-    f.straightness = p.chordLength / coarsePath;
+    f.straightness = p.chordLength / coarsePath(points, body);
     f.spread = p.spread;
     f.chord = p.chordLength;
     f.angleDegrees = std::atan2(p.chord.y, p.chord.x) * 180.0 / std::numbers::pi;

@@ -72,22 +72,25 @@ TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
     EXPECT_EQ(exitCodeOf(command), 0) << "run " << command << " to see the figures";
 }
 
-// Every floor of loo-eval is checked: on recording set G alone (whose checks, rounded at the
-// bottom or begun with a curl, are often taken for v's and keep its figures below perfect), each
-// floor set above what G reaches fails the run and says which floor, and the same run with floors
-// below G's figures passes.
+// Every floor of loo-eval is checked: on one recording set alone, each floor set above what the
+// set reaches fails the run and says which floor, and the same run with floors below its figures
+// passes. Set G's checks, rounded at the bottom or begun with a curl, are often taken for v's and
+// keep its gesture figures below perfect; set B's one wavy left stroke, bent more than the line
+// test allows, keeps its line figure below perfect.
 TEST_F(DevDataTest, eachUnmetFloorFailsTheRun) {
     struct Row {
+        const char* set;
         const char* floors;
         int exitCode;
         const char* says;
     };
     const Row rows[] = {
-        {"--require-recall 0.99", 1, "below the floor: worst gesture recall"},
-        {"--require-mean-recall 0.99", 1, "below the floor: mean recall"},
-        {"--require-line-recall 0.99", 1, "below the floor: worst line recall"},
-        {"--allow-accepted 0.001", 1, "above the ceiling"},
-        {"--require-recall 0.3 --require-mean-recall 0.7 --require-line-recall 0.8 "
+        {"G", "--require-recall 0.99", 1, "below the floor: worst gesture recall"},
+        {"G", "--require-mean-recall 0.99", 1, "below the floor: mean recall"},
+        {"B", "--require-line-recall 0.99", 1, "below the floor: worst line recall"},
+        {"G", "--allow-accepted 0.001", 1, "above the ceiling"},
+        {"G",
+         "--require-recall 0.3 --require-mean-recall 0.7 --require-line-recall 0.8 "
          "--allow-accepted 0.05",
          0, "over all"},
     };
@@ -95,8 +98,9 @@ TEST_F(DevDataTest, eachUnmetFloorFailsTheRun) {
         std::filesystem::temp_directory_path() /
         ("gesturescope-floors-" + std::to_string(::getpid()) + ".txt");
     for (const Row& row : rows) {
-        const std::string command = std::string(GS_LOO_EVAL) + " --only G " + row.floors +
-                                    dataArguments() + " >" + out.string() + " 2>/dev/null";
+        const std::string command = std::string(GS_LOO_EVAL) + " --only " + row.set + " " +
+                                    row.floors + dataArguments() + " >" + out.string() +
+                                    " 2>/dev/null";
         EXPECT_EQ(exitCodeOf(command), row.exitCode) << command;
         const std::string printed = contentsOf(out);
         EXPECT_NE(printed.find(row.says), std::string::npos) << command << "\n" << printed;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -249,6 +250,40 @@ INSTANTIATE_TEST_SUITE_P(
                  gestures::sgiRight}),
     [](const auto& row) { return row.param.name; });
 
+// Some pointers' samples jitter back and forth along the line being drawn, each landing up to a
+// few samples' spacing ahead of or behind where it belongs. The line is still a line, either
+// way round. (Measured on the path as it was sampled, this one was as crooked as a brace.)
+TEST(JitteryLineTest, samplesJitteringBackAndForthAlongTheLineStillMakeALine) {
+    struct Case {
+        double degrees;
+        GestureId expected;
+        GestureId reversed;
+    };
+    const std::vector<Case> cases = {{0, gestures::sgiRight, gestures::sgiLeft},
+                                     {180, gestures::sgiLeft, gestures::sgiRight},
+                                     {96, gestures::sgiDown, gestures::sgiUp},
+                                     {-84, gestures::sgiUp, gestures::sgiDown}};
+    for (const Case& c : cases) {
+        const double a = c.degrees * std::numbers::pi / 180;
+        Stroke line;
+        std::uint32_t state = 31u * 2654435761u;
+        // 41 samples 5.5 pixels apart; each but the two ends moves up to 20 pixels either way.
+        for (int i = 0; i <= 40; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const double jitter =
+                i == 0 || i == 40
+                    ? 0
+                    : 20 *
+                          (2 * static_cast<double>(state >> 8) / static_cast<double>(1u << 24) - 1);
+            const double along = 5.5 * i + jitter;
+            line.push_back({200 + along * std::cos(a), 200 + along * std::sin(a), 10.0 * i});
+        }
+        EXPECT_EQ(nameOf(recognise(line)), nameOf(c.expected)) << c.degrees;
+        EXPECT_EQ(nameOf(recognise(strokefile::reversedStroke(line))), nameOf(c.reversed))
+            << c.degrees;
+    }
+}
+
 // Shapes people draw that an earlier recogniser got wrong: braces and brackets passed for
 // lines, rounded, overshooting or densely sampled rectangles were turned away, a v or a caret
 // passed for a check, a flat check for a line, a circle begun part way round for a triangle.
@@ -281,6 +316,10 @@ std::vector<NamedShapeCase> namedShapes() {
             {"right_bracket_" + w, std::nullopt,
              polylineStroke({200 - width, 100, 200, 100, 200, 360, 200 - width, 360}, 12)});
     }
+    // An arrow drawn flat, its head running back along its shaft and down again: the run back is
+    // no jitter to forgive.
+    out.push_back({"flat_arrow_its_head_back_along_the_shaft", std::nullopt,
+                   polylineStroke({100, 200, 320, 180, 250, 176, 320, 180, 290, 200}, 12)});
     out.push_back({"rounded_rectangle", gestures::sgiSquare,
                    roundedRectangleStroke(100, 100, 240, 160, 30, 0, 80)});
     out.push_back({"overshooting_rectangle", gestures::sgiSquare,

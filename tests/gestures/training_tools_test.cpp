@@ -88,6 +88,59 @@ TEST(FirstLegScaledStroke, movesOnlyTheFirstLegAwayFromTheCorner) {
     }
 }
 
+// A square with one side bowed out: that side's middle pushed out by the share of the box asked
+// for, the opposite side and the four corners where they were, whichever side it is.
+TEST(BowedStroke, pushesOutOneSideAndKeepsTheCornersAndTheOppositeSide) {
+    // A 100 x 60 box from (10, 20), counter-clockwise from the top left, a point every 5 pixels.
+    gestures::Stroke square;
+    const auto walk = [&square](double x0, double y0, double dx, double dy, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            square.push_back({x0 + dx * i, y0 + dy * i, 10.0 * static_cast<double>(square.size())});
+        }
+    };
+    walk(10, 20, 0, 5, 12);    // left side, down
+    walk(10, 80, 5, 0, 20);    // bottom, right
+    walk(110, 80, 0, -5, 12);  // right side, up
+    walk(110, 20, -5, 0, 21);  // top, left, back to the start
+    const std::size_t leftMiddle = 6;
+    const std::size_t bottomMiddle = 22;
+    const std::size_t rightMiddle = 38;
+    const std::size_t topMiddle = 54;
+    const std::vector<std::size_t> corners = {0, 12, 32, 44, 64};
+    struct Case {
+        strokefile::BoxSide side;
+        std::size_t bowed;
+        std::size_t kept;
+        double dx;
+        double dy;
+    };
+    const std::vector<Case> cases = {
+        {strokefile::BoxSide::Right, rightMiddle, leftMiddle, 0.2 * 100, 0},
+        {strokefile::BoxSide::Left, leftMiddle, rightMiddle, -0.2 * 100, 0},
+        {strokefile::BoxSide::Bottom, bottomMiddle, topMiddle, 0, 0.2 * 60},
+        {strokefile::BoxSide::Top, topMiddle, bottomMiddle, 0, -0.2 * 60},
+    };
+    for (const Case& c : cases) {
+        const gestures::Stroke out = strokefile::bowedStroke(square, c.side, 0.2);
+        ASSERT_EQ(out.size(), square.size());
+        const auto side = static_cast<int>(c.side);
+        EXPECT_NEAR(out[c.bowed].x - square[c.bowed].x, c.dx, 1e-9) << side;
+        EXPECT_NEAR(out[c.bowed].y - square[c.bowed].y, c.dy, 1e-9) << side;
+        EXPECT_NEAR(out[c.kept].x, square[c.kept].x, 1e-9) << side;
+        EXPECT_NEAR(out[c.kept].y, square[c.kept].y, 1e-9) << side;
+        for (const std::size_t i : corners) {
+            EXPECT_NEAR(out[i].x, square[i].x, 1e-9) << side << " corner " << i;
+            EXPECT_NEAR(out[i].y, square[i].y, 1e-9) << side << " corner " << i;
+        }
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            EXPECT_EQ(out[i].t, square[i].t);
+        }
+    }
+    // A stroke with no width or no height has no box to bow.
+    const gestures::Stroke flat = {{5, 5, 0}, {50, 5, 10}};
+    EXPECT_EQ(strokefile::bowedStroke(flat, strokefile::BoxSide::Top, 0.3), flat);
+}
+
 // Two classes in four inputs, apart along the first two and noise in the others: any working
 // learner separates them.
 std::vector<strokefile::NetworkSample> separableSet() {
