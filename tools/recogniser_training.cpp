@@ -226,13 +226,12 @@ constexpr std::array<double, 2> kWideTiltDegrees = {-30.0, 30.0};
 // drew squares with the right side one bulge, which the networks took for circles and
 // triangles. Every stroke, gestures and rejected shapes alike, is also learnt with one side of
 // its box bowed out by between these shares of the box's size across it, the side drawn from
-// the stroke.
-// (Chosen after looking at F's misses, so set F's figures left out flatter it.) On recording
-// sets left out (`loo-eval --seeds 4`) F's squares rose from 0.967 to 0.983 in five cells and
-// the mean of the cells' mean recall from 0.9912 to 0.9922, with the share of the other shapes
-// accepted as it was (0.59 %); but C06's squarish circles are taken for squares more often (C
-// start-shifted 0.977 to 0.956). Bows of 0.1 to 0.25 left F04's D-shaped square a circle;
-// 0.15 to 0.4 did a little worse (0.9918).
+// the stroke. (Chosen after looking at F's misses, so set F's figures left out flatter it.) On
+// recording sets left out (`loo-eval --seeds 4`) F's squares rose from 0.967 to 0.983 in five
+// cells and the mean of the cells' mean recall from 0.9912 to 0.9922, with the share of the
+// other shapes accepted as it was (0.59 %); but C06's squarish circles are taken for squares
+// more often (C start-shifted 0.977 to 0.956). Bows of 0.1 to 0.25 left F04's D-shaped square a
+// circle; 0.15 to 0.4 did a little worse (0.9918).
 constexpr double kLeastBow = 0.1;
 constexpr double kMostBow = 0.35;
 

@@ -129,7 +129,7 @@ gestures::Stroke bowedStroke(const gestures::Stroke& stroke, BoxSide side, doubl
     }
     gestures::Stroke out = stroke;
     for (auto& p : out) {
-        // Across: 0 at the side that stays, 1 at the side that bows; along: 0 to 1 along it.
+        // Where the point lies in the box, 0 to 1 from its left and from its top.
         const double u = (p.x - b.minX) / width;
         const double v = (p.y - b.minY) / height;
         switch (side) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copies of a stroke drawn differently: the other way round, from another start point,
-// rotated, squeezed, or with a hook before it. Used to train on and to test against.
+// rotated, squeezed, with a side bowed out, or with a hook before it. Used to train on and to
+// test against.
 #pragma once
 
 #include <array>

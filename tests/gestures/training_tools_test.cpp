@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The training pipeline: the network learner on small synthetic sets, networks joined into one,
-// the hook and the longer first leg training adds to strokes, gesture-train replacing its
-// output only when it succeeds, and the tools' command lines read strictly.
+// the hook, the longer first leg and the bowed side training adds to strokes, gesture-train
+// replacing its output only when it succeeds, and the tools' command lines read strictly.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
