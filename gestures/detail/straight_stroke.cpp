@@ -25,6 +25,13 @@ constexpr std::size_t kCoarseStep = 3;
 // Neighbours on either side averaged into each point of that walk.
 constexpr std::size_t kSmoothing = 1;
 
+// Points in a row whose distances from the fitted bow are averaged into the bend. Five rather
+// than three: a pointer's jitter averages out further while a brace's kink, which spans several
+// points, does not. The bend limit learnt from straight strokes fell from 0.029 to 0.015, and on
+// recording sets left out (`loo-eval --seeds 4`) the share of other shapes accepted from 0.60 %
+// to 0.52 % (narrow braces taken for down strokes), with every line cell as it was.
+constexpr std::size_t kBendRun = 5;
+
 struct Body {
     std::size_t first;
     std::size_t last;
@@ -100,20 +107,20 @@ double bendOf(std::span<const Vec2> points, Body body, const Profile& p) {
         }
         coefficient[c] = det3(mc) / d;
     }
-    // The residual is averaged over three neighbouring points: a pointer's jitter flips from
+    // The residual is averaged over a run of neighbouring points: a pointer's jitter flips from
     // point to point and averages out, a bump or a serif does not.
+    std::array<double, 64> residual{};
     double worst = 0;
-    double previous = 0;
-    double current = 0;
     for (std::size_t k = 0; k < used; ++k) {
         const double x = xs[k].x;
-        const double fit = coefficient[0] + x * (coefficient[1] + x * coefficient[2]);
-        const double next = xs[k].y - fit;
-        if (k >= 2) {
-            worst = std::max(worst, std::abs(previous + current + next) / 3.0);
+        residual[k] = xs[k].y - (coefficient[0] + x * (coefficient[1] + x * coefficient[2]));
+        if (k + 1 >= kBendRun) {
+            double run = 0;
+            for (std::size_t j = k + 1 - kBendRun; j <= k; ++j) {
+                run += residual[j];
+            }
+            worst = std::max(worst, std::abs(run) / static_cast<double>(kBendRun));
         }
-        previous = current;
-        current = next;
     }
     return worst;
 }

@@ -166,6 +166,33 @@ gestures::Stroke densified(const gestures::Stroke& stroke, std::size_t count, st
     return out;
 }
 
+// A curly brace drawn narrow is still no line: of every curly brace of the development data
+// squeezed to half its width (about 1:8 and narrower, a straight stroke with a small kink and
+// curled tips), the recogniser may take no more than one in nine for a gesture (it took one in
+// eight when the line test averaged its bend over three points rather than five).
+TEST_F(DevDataTest, narrowCurlyBracesAreMostlyNoLines) {
+    std::string error;
+    const auto data = strokefile::loadDevData(
+        {file("human-dev.strokes"), file("people-dev.strokes")}, file("lines-dev.strokes"), error);
+    ASSERT_TRUE(data) << error;
+    std::size_t braces = 0;
+    std::size_t taken = 0;
+    for (const strokefile::LabelledStroke& s : data->human) {
+        if (s.shape != "left_curly_brace" && s.shape != "right_curly_brace") {
+            continue;
+        }
+        ++braces;
+        if (gestures::recogniseStroke(strokefile::scaledStroke(s.points, 0.5, 1),
+                                      gestures::kMainWindowGestures)) {
+            ++taken;
+        }
+    }
+    ASSERT_GT(braces, 1000u);
+    EXPECT_LE(static_cast<double>(taken), static_cast<double>(braces) / 9)
+        << taken << " of " << braces << " narrow braces taken for a gesture";
+    std::printf("%zu of %zu narrow braces taken for a gesture\n", taken, braces);
+}
+
 // Sampling is the device's business, not the user's: the answer for a stroke stays the same
 // when it is resampled to 30 points or densified to 300. A stroke that sits right on a
 // boundary between two answers may tip either way, so a few such changes are let pass.
