@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The recogniser on the development strokes (../shared/data): accuracy on recording sets left
-// out of training, the shipped model being what training gives, and the same answer whatever
-// the sampling density. Without the data these tests skip, except under CI, where its absence is
-// a failure: a run that checks nothing must not pass for one that checked.
+// out of training, the shipped model being what training gives, narrow braces kept from the
+// lines, and the same answer whatever the sampling density, start or direction. Without the
+// data these tests skip, except under CI, where its absence is a failure: a run that checks
+// nothing must not pass for one that checked.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
