@@ -142,12 +142,13 @@ double coarsePath(std::span<const Vec2> points, Body body) {
         return sum * (1.0 / static_cast<double>(2 * kSmoothing + 1));
     };
     double path = 0;
-    std::size_t from = body.first;
+    Vec2 from = smoothed(body.first);
     for (std::size_t i = body.first + kCoarseStep; i <= body.last; i += kCoarseStep) {
-        path += distance(smoothed(from), smoothed(i));
-        from = i;
+        const Vec2 to = smoothed(i);
+        path += distance(from, to);
+        from = to;
     }
-    return path + distance(smoothed(from), points[body.last]);
+    return path + distance(from, points[body.last]);
 }
 
 }  // namespace
