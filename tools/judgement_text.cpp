@@ -108,9 +108,15 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
 }  // namespace
 
 std::string closedInputName(std::size_t input) {
-    return input < gestures::detail::kClosedFeatureNames.size()
-               ? std::string(gestures::detail::kClosedFeatureNames[input])
-               : "input " + std::to_string(input);
+    if (input < gestures::detail::kClosedFeatureNames.size()) {
+        return std::string(gestures::detail::kClosedFeatureNames[input]);
+    }
+    switch (input) {
+        case gestures::detail::kLeftOut:
+            return "left out";
+        default:
+            return "input " + std::to_string(input);
+    }
 }
 
 std::string openInputName(std::size_t input) {

@@ -113,8 +113,9 @@ gestures::detail::LineLimits learnLineLimits(std::span<const LabelledStroke> hum
 }
 
 // The copies of a human stroke the classifier learns from, each with the class it belongs to:
-// the stroke as drawn, backwards, from other start points, tilted, with a hook before its start
-// and squeezed, and a check with a longer first leg too. Otherwise every shape gets the same
+// the stroke as drawn, backwards, from other start points, tilted, with a hook before its start,
+// bowed and squeezed, one that closes run on past its start, and a check with a longer first
+// leg too. Otherwise every shape gets the same
 // copies, so that no way of drawing becomes a sign of a gesture by itself; a check drawn
 // backwards is no check and learns as a shape of its own.
 struct TrainingCopy {
@@ -150,9 +151,27 @@ public:
         }
     }
     // Which ten bits of the hash each draw takes.
-    enum Draw { BowSide = 1, HookShare = 2, FirstLeg = 3, HookDegrees = 4, BowAmount = 5 };
+    enum Draw {
+        BowSide = 1,
+        HookShare = 2,
+        FirstLeg = 3,
+        HookDegrees = 4,
+        BowAmount = 5,
+        Overshoot = 6,
+        OvershootTurn = 7,
+    };
     [[nodiscard]] double operator()(Draw d) const {
-        return static_cast<double>((hash_ >> (10 * d)) % 1024) / 1023.0;
+        // The hash holds five good draws: its lowest ten bits follow only the coordinates'
+        // lowest mantissa bits, which whole pixels leave at zero. Later draws take their bits
+        // from the hash mixed once more (splitmix64's finaliser).
+        std::uint64_t bits = hash_;
+        if (d > BowAmount) {
+            bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9ULL;
+            bits = (bits ^ (bits >> 27)) * 0x94d049bb133111ebULL;
+            bits ^= bits >> 31;
+        }
+        const int slot = d > BowAmount ? d - BowAmount : d;
+        return static_cast<double>((bits >> (10 * slot)) % 1024) / 1023.0;
     }
 
 private:
@@ -244,6 +263,29 @@ gestures::Stroke bowedCopy(const gestures::Stroke& stroke, const StrokeDraws& dr
                        kLeastBow + (kMostBow - kLeastBow) * draw(StrokeDraws::BowAmount));
 }
 
+// People run on past where a closed shape began, a little or a lot (set C's squares by up to a
+// quarter of the path, round a corner): the outline judged leaves that out, and the closed
+// network is told how much, so that the loop where an x's legs cross is told from a triangle
+// that runs on. Every stroke that closes, gestures and rejected shapes alike, is also learnt
+// run on past its start by between these shares of its outline, crossing its first side at up
+// to this many degrees either way rather than retracing it. On recording sets left out
+// (`loo-eval --seeds 4`) the share of the other shapes accepted fell from 0.52 % to 0.48 %
+// (C05's x's begun near their crossing were triangles) and the mean of the cells' mean recall
+// was 0.9921 before and 0.9922 after. With one draw of the networks, the closed gestures missed
+// over all cells but the squeezed ones were 83 before and 87 after; runs on of up to 0.25 missed
+// 90, up to 0.15 96, and up to 0.15 retraced 99 (set C's squares and triangles); telling the
+// network too how far the part left out strays from the outline kept more x's out but missed
+// 106 (triangles begun with a lead-in that crosses, C01's).
+constexpr double kLeastOvershoot = 0.03;
+constexpr double kMostOvershoot = 0.35;
+constexpr double kMostOvershootTurn = 10;
+
+gestures::Stroke overshotCopy(const gestures::Stroke& stroke, const StrokeDraws& draw) {
+    return overshotStroke(
+        stroke, kLeastOvershoot + (kMostOvershoot - kLeastOvershoot) * draw(StrokeDraws::Overshoot),
+        kMostOvershootTurn * (2 * draw(StrokeDraws::OvershootTurn) - 1));
+}
+
 enum class Copies { ForClosureLimit, ForNetworks };
 
 std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShifted,
@@ -276,6 +318,9 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
             copies.push_back({std::move(hooked), s.shape});
         }
         copies.push_back({bowedCopy(s.points, draw), s.shape});
+        if (startShifted && !isCheck) {
+            copies.push_back({overshotCopy(s.points, draw), s.shape});
+        }
         if (isCheck) {
             if (std::optional<gestures::Stroke> longer = longerFirstLeg(s.points, draw)) {
                 copies.push_back({std::move(*longer), s.shape});
@@ -437,7 +482,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
             openSamples.push_back({{c.analysis.open.begin(), c.analysis.open.end()}, output});
         }
     }
-    model.closedShapes = shapeNetwork<gestures::detail::kClosedFeatureCount>(
+    model.closedShapes = shapeNetwork<gestures::detail::kClosedInputCount>(
         trainNetwork(closedSamples, closedOutputs.labels(), settings.network));
     model.openShapes = shapeNetwork<gestures::detail::kOpenInputCount>(
         trainNetwork(openSamples, openOutputs.labels(), settings.network));

@@ -165,6 +165,30 @@ gestures::Stroke lappedStroke(const gestures::Stroke& stroke, int laps) {
     return out;
 }
 
+gestures::Stroke overshotStroke(const gestures::Stroke& stroke, double share, double degrees) {
+    const gestures::Stroke outline = startShiftedStroke(stroke, 0);
+    double length = 0;
+    for (std::size_t i = 1; i < outline.size(); ++i) {
+        length += gap(outline[i - 1], outline[i]);
+    }
+    gestures::Stroke out = outline;
+    if (outline.size() < 2) {
+        return out;
+    }
+    const double resumed = outline.back().t + 10 - outline.front().t;
+    const double c = std::cos(degrees * std::numbers::pi / 180.0);
+    const double s = std::sin(degrees * std::numbers::pi / 180.0);
+    const gestures::StrokePoint& from = outline.front();
+    double run = 0;
+    for (std::size_t i = 1; i < outline.size() && run < share * length; ++i) {
+        run += gap(outline[i - 1], outline[i]);
+        const double dx = outline[i].x - from.x;
+        const double dy = outline[i].y - from.y;
+        out.push_back({from.x + c * dx - s * dy, from.y + s * dx + c * dy, outline[i].t + resumed});
+    }
+    return out;
+}
+
 gestures::Stroke jumpedStroke(const gestures::Stroke& stroke, double from, double to) {
     const auto n = static_cast<double>(stroke.size());
     const auto first = static_cast<std::size_t>(from * n);

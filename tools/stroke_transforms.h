@@ -34,6 +34,13 @@ inline constexpr std::array<double, 2> kSqueezes = {0.5, 0.75};
 // its start) repeated.
 [[nodiscard]] gestures::Stroke lappedStroke(const gestures::Stroke& stroke, int laps);
 
+// A closed stroke that runs on past its start: its outline (up to where it comes closest back to
+// its start) and then the outline's first `share` of its length drawn again, turned by `degrees`
+// about the start (positive clockwise on the screen) so that it crosses the first side there
+// rather than retracing it.
+[[nodiscard]] gestures::Stroke overshotStroke(const gestures::Stroke& stroke, double share,
+                                              double degrees);
+
 // The stroke with the points strictly between the shares `from` and `to` of its points left
 // out, as a device that drops samples records it: a straight jump across the gap.
 [[nodiscard]] gestures::Stroke jumpedStroke(const gestures::Stroke& stroke, double from, double to);

@@ -53,7 +53,7 @@ struct RecogniserModel {
     double minCheckOverLineProbability = 0.9;
     // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
     // that close; checks against the rest.
-    ShapeNetwork<kClosedFeatureCount> closedShapes;
+    ShapeNetwork<kClosedInputCount> closedShapes;
     ShapeNetwork<kOpenInputCount> openShapes;
 };
 

@@ -117,7 +117,16 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
     };
     const auto outline = [&](const Closure& c) -> std::optional<ClosedInputs> {
         const auto loop = candidate(c);
-        return loop ? closedShapeFeatures(*loop) : std::nullopt;
+        const std::optional<ClosedFeatures> features =
+            loop ? closedShapeFeatures(*loop) : std::nullopt;
+        if (!features) {
+            return std::nullopt;
+        }
+        ClosedInputs in{};
+        std::copy(features->begin(), features->end(), in.begin());
+        const std::size_t leftOut = c.start + (points.size() - 1 - c.end);
+        in[kLeftOut] = static_cast<double>(leftOut) / static_cast<double>(points.size() - 1);
+        return in;
     };
     const auto gapOf = [&](const Closure& c) -> std::optional<double> {
         const auto loop = candidate(c);
@@ -138,9 +147,6 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
     if (twoReadings && (a.readFromEnd || readings == Readings::Both)) {
         a.closedFromEnd = outline(fromEnd);
     }
-    const Closure& judged = a.readFromEnd ? fromEnd : fromStart;
-    a.leftOut = static_cast<double>(judged.start + (points.size() - 1 - judged.end)) /
-                static_cast<double>(points.size() - 1);
     a.kind = closureKind(a, model);
     if (a.kind != StrokeKind::Closed) {
         a.open = openInputs(points, resampled->spacing());
@@ -157,7 +163,7 @@ StrokeKind closureKind(const StrokeAnalysis& a, const RecogniserModel& model) {
     if (gap <= model.maxClosedGap) {
         return StrokeKind::Closed;
     }
-    if (gap <= model.maxNearlyClosedGap && a.leftOut <= model.maxNearlyClosedLeftOut) {
+    if (gap <= model.maxNearlyClosedGap && (*judged)[kLeftOut] <= model.maxNearlyClosedLeftOut) {
         return StrokeKind::NearlyClosed;
     }
     return StrokeKind::Open;

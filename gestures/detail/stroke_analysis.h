@@ -40,9 +40,6 @@ struct StrokeAnalysis {
     // Whether the reading from the end is the one judged: it is when its ends come closer
     // together, for its length.
     bool readFromEnd = false;
-    // The share of the drawn path outside the outline judged: an overshoot, or a lead-in when
-    // read from the end.
-    double leftOut = 0;
     // The reading judged; a Closed or NearlyClosed stroke always has it.
     [[nodiscard]] const std::optional<ClosedInputs>& judgedOutline() const {
         return readFromEnd ? closedFromEnd : closed;

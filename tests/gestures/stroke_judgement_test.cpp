@@ -63,7 +63,7 @@ TEST_P(NearlyClosedTest, asksTheClosedClassifierAsFarAsTheStrokeCloses) {
     model.maxNearlyClosedGap = 0.3;
     model.minNearlyClosedProbability = 0.9;
     model.closedShapes =
-        fixedAnswer<gestures::detail::kClosedFeatureCount>(gestures::sgiCircle, c.closedCircleP);
+        fixedAnswer<gestures::detail::kClosedInputCount>(gestures::sgiCircle, c.closedCircleP);
     model.openShapes = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.01);
     gestures::Stroke arc = testing_strokes::arcStroke(300, 300, 90, -90, c.sweepDegrees, 60);
     const gestures::StrokePoint end = arc.back();
@@ -94,7 +94,7 @@ TEST(RegistrationTest, aWinningGestureThatIsNotRegisteredGivesNothing) {
     model.maxClosedGap = 0.1;
     model.maxNearlyClosedGap = 0.3;
     model.closedShapes =
-        fixedAnswer<gestures::detail::kClosedFeatureCount>(gestures::sgiCircle, 0.95);
+        fixedAnswer<gestures::detail::kClosedInputCount>(gestures::sgiCircle, 0.95);
     model.openShapes = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.95);
     const gestures::Stroke nearlyClosed = testing_strokes::arcStroke(300, 300, 90, -90, 290, 60);
     gestures::Stroke line;

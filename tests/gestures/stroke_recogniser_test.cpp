@@ -343,6 +343,17 @@ std::vector<NamedShapeCase> namedShapes() {
               183, 163, 175, 166, 168, 170, 161, 174, 154, 178, 147, 182, 140, 186, 133, 190, 125,
               194, 118, 198, 111, 202, 104, 206, 97,  210, 90,  214, 83},
              1)});
+    // An x begun near where its legs cross: from there round to the crossing again is a fine
+    // triangle, but a third of the path runs on away from it.
+    out.push_back({"x_begun_near_its_crossing", std::nullopt,
+                   polylineStroke({200, 175, 260, 300, 300, 100, 100, 290}, 12)});
+    // A square begun in the middle of its top that runs on past its start, round its first
+    // corner and down the side after it: more than a fifth of the path left out, as some people
+    // draw squares, where the loop of an x leaves out as much.
+    out.push_back(
+        {"square_run_on_past_its_first_corner", gestures::sgiSquare,
+         polylineStroke({200, 100, 100, 100, 100, 250, 300, 250, 300, 100, 100, 100, 100, 200},
+                        12)});
     out.push_back({"dense_rectangle", gestures::sgiSquare,
                    roundedRectangleStroke(100, 100, 240, 160, 5, 10, 400)});
     out.push_back(

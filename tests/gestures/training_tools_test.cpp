@@ -141,6 +141,45 @@ TEST(BowedStroke, pushesOutOneSideAndKeepsTheCornersAndTheOppositeSide) {
     EXPECT_EQ(strokefile::bowedStroke(flat, strokefile::BoxSide::Top, 0.3), flat);
 }
 
+// A square run on past its start: the square as its outline (up to where it comes back to its
+// start, closed there), then its first side drawn again for the share of its outline asked for,
+// turned about the start so that it crosses the first side there, later in time than the square.
+TEST(OvershotStroke, drawsTheFirstSideAgainTurnedAboutTheStart) {
+    // A 100 x 60 box from (10, 20), counter-clockwise from the top left, a point every 5 pixels,
+    // 320 pixels round.
+    gestures::Stroke square;
+    const auto walk = [&square](double x0, double y0, double dx, double dy, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            square.push_back({x0 + dx * i, y0 + dy * i, 10.0 * static_cast<double>(square.size())});
+        }
+    };
+    walk(10, 20, 0, 5, 12);
+    walk(10, 80, 5, 0, 20);
+    walk(110, 80, 0, -5, 12);
+    walk(110, 20, -5, 0, 21);
+    const gestures::Stroke outline = strokefile::startShiftedStroke(square, 0);
+    struct Case {
+        double degrees;
+        // Where the first point run on lies: the square's second point turned about its first.
+        double x;
+        double y;
+    };
+    // y grows downwards: a clockwise turn on the screen takes "down" to "left".
+    const std::vector<Case> cases = {{0, 10, 25}, {90, 5, 20}, {-90, 15, 20}};
+    for (const Case& c : cases) {
+        const gestures::Stroke out = strokefile::overshotStroke(square, 0.2, c.degrees);
+        ASSERT_GT(out.size(), outline.size()) << c.degrees;
+        EXPECT_TRUE(std::equal(outline.begin(), outline.end(), out.begin())) << c.degrees;
+        // 0.2 of 320 pixels is 64: the whole left side (60) and one step more.
+        EXPECT_EQ(out.size() - outline.size(), 13u) << c.degrees;
+        EXPECT_NEAR(out[outline.size()].x, c.x, 1e-9) << c.degrees;
+        EXPECT_NEAR(out[outline.size()].y, c.y, 1e-9) << c.degrees;
+        for (std::size_t i = outline.size(); i < out.size(); ++i) {
+            EXPECT_GT(out[i].t, out[i - 1].t) << c.degrees << " point " << i;
+        }
+    }
+}
+
 // Two classes in four inputs, apart along the first two and noise in the others: any working
 // learner separates them.
 std::vector<strokefile::NetworkSample> separableSet() {
