@@ -85,11 +85,13 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
             return std::string(a.readFromEnd ? "closed outline read from the end (gap "
                                              : "closed outline (gap ") +
                    fixed((*outline)[gestures::detail::kClosureGap]) + ", turns " +
-                   fixed((*outline)[gestures::detail::kTurns]) +
+                   fixed((*outline)[gestures::detail::kTurns]) + ", left out " +
+                   fixed((*outline)[gestures::detail::kLeftOut]) +
                    "):" + classes(model.closedShapes, *outline);
         case StrokeKind::NearlyClosed:
             return "nearly closed outline (gap " +
-                   fixed((*outline)[gestures::detail::kClosureGap]) + ", over the limit " +
+                   fixed((*outline)[gestures::detail::kClosureGap]) + ", left out " +
+                   fixed((*outline)[gestures::detail::kLeftOut]) + ", over the limit " +
                    fixed(model.maxClosedGap) + " but not " + fixed(model.maxNearlyClosedGap) +
                    "):" + classes(model.closedShapes, *outline) + " an answer needs p " +
                    fixed(model.minNearlyClosedProbability) +

@@ -141,7 +141,7 @@ TEST_F(GestureEvalTest, explainsEachAnswerAndEachRefusal) {
     };
     const Row rows[] = {
         {kRightLine, "", {"straight stroke", "answer sgiRight"}},
-        {kCircle, "", {"closed outline", "sgiCircle 1.00", "answer sgiCircle"}},
+        {kCircle, "", {"closed outline", "left out 0.00", "sgiCircle 1.00", "answer sgiCircle"}},
         {kCircle,
          "--gestures sgiSquare",
          {"closed outline", "turned away: sgiCircle is not registered"}},
