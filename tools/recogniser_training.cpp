@@ -115,9 +115,8 @@ gestures::detail::LineLimits learnLineLimits(std::span<const LabelledStroke> hum
 // The copies of a human stroke the classifier learns from, each with the class it belongs to:
 // the stroke as drawn, backwards, from other start points, tilted, with a hook before its start,
 // bowed and squeezed, one that closes run on past its start, and a check with a longer first
-// leg too. Otherwise every shape gets the same
-// copies, so that no way of drawing becomes a sign of a gesture by itself; a check drawn
-// backwards is no check and learns as a shape of its own.
+// leg too. Otherwise every shape gets the same copies, so that no way of drawing becomes a sign
+// of a gesture by itself; a check drawn backwards is no check and learns as a shape of its own.
 struct TrainingCopy {
     gestures::Stroke points;
     std::string shape;
@@ -150,7 +149,8 @@ public:
             }
         }
     }
-    // Which ten bits of the hash each draw takes.
+    // Which ten bits each draw takes: of the hash for the first five, of the hash mixed once
+    // more for the rest.
     enum Draw {
         BowSide = 1,
         HookShare = 2,
@@ -161,9 +161,9 @@ public:
         OvershootTurn = 7,
     };
     [[nodiscard]] double operator()(Draw d) const {
-        // The hash holds five good draws: its lowest ten bits follow only the coordinates'
-        // lowest mantissa bits, which whole pixels leave at zero. Later draws take their bits
-        // from the hash mixed once more (splitmix64's finaliser).
+        // The hash holds only five good draws: its lowest ten bits follow only the coordinates'
+        // lowest mantissa bits, which whole pixels leave at zero, and only four bits lie above
+        // the fifth draw. The mixing is splitmix64's finaliser.
         std::uint64_t bits = hash_;
         if (d > BowAmount) {
             bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9ULL;

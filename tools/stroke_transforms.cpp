@@ -167,13 +167,13 @@ gestures::Stroke lappedStroke(const gestures::Stroke& stroke, int laps) {
 
 gestures::Stroke overshotStroke(const gestures::Stroke& stroke, double share, double degrees) {
     const gestures::Stroke outline = startShiftedStroke(stroke, 0);
-    double length = 0;
-    for (std::size_t i = 1; i < outline.size(); ++i) {
-        length += gap(outline[i - 1], outline[i]);
-    }
     gestures::Stroke out = outline;
     if (outline.size() < 2) {
         return out;
+    }
+    double length = 0;
+    for (std::size_t i = 1; i < outline.size(); ++i) {
+        length += gap(outline[i - 1], outline[i]);
     }
     const double resumed = outline.back().t + 10 - outline.front().t;
     const double c = std::cos(degrees * std::numbers::pi / 180.0);

@@ -18,8 +18,8 @@ namespace gestures::detail {
 // The closed classifier's inputs: the outline's features, then the share of the drawn path the
 // outline leaves out (a lead-in or an overshoot). The loop where an x's or a pigtail's legs
 // cross may be a fine triangle or circle, but it leaves much of the path out: on the
-// development data a fifth (the median of the x's and the pigtails that close), where nine in
-// ten circles, squares and triangles leave out a twentieth or less.
+// development data a sixth (the median of the x's and the pigtails that close), where nineteen
+// in twenty circles, squares and triangles leave out a twentieth or less.
 enum ClosedInput : std::size_t { kLeftOut = kClosedFeatureCount, kClosedInputCount };
 using ClosedInputs = std::array<double, kClosedInputCount>;
 

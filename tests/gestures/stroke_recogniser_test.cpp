@@ -344,7 +344,7 @@ std::vector<NamedShapeCase> namedShapes() {
               194, 118, 198, 111, 202, 104, 206, 97,  210, 90,  214, 83},
              1)});
     // An x begun near where its legs cross: from there round to the crossing again is a fine
-    // triangle, but a third of the path runs on away from it.
+    // triangle, but a quarter of the path runs on away from it.
     out.push_back({"x_begun_near_its_crossing", std::nullopt,
                    polylineStroke({200, 175, 260, 300, 300, 100, 100, 290}, 12)});
     // A square begun in the middle of its top that runs on past its start, round its first
