@@ -113,12 +113,8 @@ std::string closedInputName(std::size_t input) {
     if (input < gestures::detail::kClosedFeatureNames.size()) {
         return std::string(gestures::detail::kClosedFeatureNames[input]);
     }
-    switch (input) {
-        case gestures::detail::kLeftOut:
-            return "left out";
-        default:
-            return "input " + std::to_string(input);
-    }
+    return input == gestures::detail::kLeftOut ? std::string("left out")
+                                               : "input " + std::to_string(input);
 }
 
 std::string openInputName(std::size_t input) {

@@ -44,6 +44,14 @@ double gap(const gestures::StrokePoint& a, const gestures::StrokePoint& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+double pathLength(const gestures::Stroke& stroke) {
+    double path = 0;
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        path += gap(stroke[i - 1], stroke[i]);
+    }
+    return path;
+}
+
 }  // namespace
 
 gestures::Stroke reversedStroke(const gestures::Stroke& stroke) {
@@ -171,10 +179,7 @@ gestures::Stroke overshotStroke(const gestures::Stroke& stroke, double share, do
     if (outline.size() < 2) {
         return out;
     }
-    double length = 0;
-    for (std::size_t i = 1; i < outline.size(); ++i) {
-        length += gap(outline[i - 1], outline[i]);
-    }
+    const double length = pathLength(outline);
     const double resumed = outline.back().t + 10 - outline.front().t;
     const double c = std::cos(degrees * std::numbers::pi / 180.0);
     const double s = std::sin(degrees * std::numbers::pi / 180.0);
@@ -203,10 +208,7 @@ gestures::Stroke jumpedStroke(const gestures::Stroke& stroke, double from, doubl
 }
 
 gestures::Stroke hookedStroke(const gestures::Stroke& stroke, double share, double degrees) {
-    double path = 0;
-    for (std::size_t i = 1; i < stroke.size(); ++i) {
-        path += gap(stroke[i - 1], stroke[i]);
-    }
+    const double path = pathLength(stroke);
     if (!(path > 0)) {
         return stroke;
     }
