@@ -6,10 +6,12 @@
 //
 //   loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]
 //            [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]
-//            [--seeds N] [training options] --lines LINES_FILE HUMAN_FILE...
+//            [--seeds N | --nearest-template] [training options] --lines LINES_FILE HUMAN_FILE...
 //
 // With --seeds N each group's networks are learnt N times, with --seed and the seeds after it,
-// and every answer of every one counts.
+// and every answer of every one counts. With --nearest-template no networks are learnt: each
+// stroke left out takes the label of the nearest stroke of the others, which shows where the
+// strokes of one set lie nearer to another shape of the other sets than to their own.
 //
 // It prints, for each group left out and each way of drawing, the worst recall of a gesture,
 // the mean recall of the gestures, the share of the other shapes accepted and the commonest
@@ -35,6 +37,7 @@
 #include "tools/command_line.h"
 #include "tools/dev_data.h"
 #include "tools/judgement_text.h"
+#include "tools/nearest_template.h"
 #include "tools/recogniser_training.h"
 #include "tools/stroke_transforms.h"
 #include "tools/training_options.h"
@@ -80,6 +83,7 @@ struct Variant {
 
 std::vector<Variant> variants() {
     using namespace strokefile;
+    // As drawn first: a nearest-template run scores it alone.
     return {
         {"as drawn",
          [](const LabelledStroke& s) {
@@ -193,12 +197,9 @@ std::string topConfusions(const Cell& cell, std::size_t count) {
     return out;
 }
 
-// Why a held-out stroke got a wrong answer, as gesture-eval --explain says it.
+// A held-out stroke that got a wrong answer, and why.
 void explainMiss(const std::string& group, const char* variant, const LabelledStroke& s,
-                 const gestures::Stroke& copy, std::optional<GestureId> got,
-                 const gestures::detail::RecogniserModel& model) {
-    const std::string why = strokefile::describeJudgement(
-        gestures::detail::judgeStroke(copy, gestures::kMainWindowGestures, model), model);
+                 std::optional<GestureId> got, const std::string& why) {
     std::printf("miss [%s %s] %s %s -> %s: %s\n", group.c_str(), variant, s.person.c_str(),
                 s.shape.c_str(), nameOf(got).c_str(), why.c_str());
 }
@@ -216,14 +217,18 @@ struct Options {
     // answers are pooled. The answers of one network move by a few tenths of a percent with its
     // seed, more than many changes worth measuring.
     std::uint32_t seeds = 1;
+    bool nearestTemplate = false;
 };
 
 constexpr std::string_view kUsage =
     "usage: loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]\n"
     "                [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]\n"
-    "                [--seeds N] [training options] --lines LINES_FILE HUMAN_FILE...\n"
+    "                [--seeds N | --nearest-template] [training options]\n"
+    "                --lines LINES_FILE HUMAN_FILE...\n"
     "  --seeds N             learn N networks per group left out, with --seed and the seeds\n"
     "                        after it, and pool their answers (1 to 100)\n"
+    "  --nearest-template    learn nothing: each stroke left out takes the label of the\n"
+    "                        nearest stroke of the others (the strokes as drawn only)\n"
     "training options:\n";
 
 // The options, or a cli::UsageError naming what is wrong.
@@ -252,9 +257,14 @@ Options parseOptions(int argc, char** argv) {
             o.explain = true;
         } else if (arg == "--seeds") {
             o.seeds = static_cast<std::uint32_t>(args.wholeOf(arg, 1, 100));
+        } else if (arg == "--nearest-template") {
+            o.nearestTemplate = true;
         } else {
             strokefile::readTrainingArgument(arg, args, o.data);
         }
+    }
+    if (o.nearestTemplate && o.seeds > 1) {
+        throw cli::UsageError("--seeds: a nearest-template run draws nothing to repeat");
     }
     strokefile::requireTrainingData(o.data);
     return o;
@@ -287,7 +297,12 @@ int main(int argc, char** argv) {
             groups.push_back(groupOf(s));
         }
     }
-    const std::vector<Variant> ways = variants();
+    std::vector<Variant> ways = variants();
+    // The templates are strokes as drawn: against them a stroke drawn backwards or started
+    // elsewhere is some other shape, which says nothing about the people.
+    if (options->nearestTemplate) {
+        ways.resize(1);
+    }
     // group -> variant -> cell; the straight strokes in a cell of their own per group.
     std::map<std::string, std::map<std::string, Cell>> results;
     std::map<std::string, Cell> lineResults;
@@ -307,23 +322,53 @@ int main(int argc, char** argv) {
         }
         if (!options->only.empty() && group != options->only)
             continue;
+        // The nearest-template run's templates: every stroke it may answer with, lines too.
+        std::vector<LabelledStroke> templates;
+        if (options->nearestTemplate) {
+            templates = trainHuman;
+            templates.insert(templates.end(), trainLines.begin(), trainLines.end());
+        }
         for (std::uint32_t k = 0; k < options->seeds; ++k) {
-            strokefile::TrainingSettings settings = options->data.settings;
-            settings.network.seed += k;
-            const gestures::detail::RecogniserModel model =
-                strokefile::trainModel(trainHuman, trainLines, settings);
-            // The limits are learnt without the networks: the same for every seed.
-            if (k == 0) {
-                std::fprintf(
-                    stderr,
-                    "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "
-                    "%.1f; closed gap <= %.3f\n",
-                    group.c_str(), model.line.minStraightness, model.line.maxSpread,
-                    model.line.maxBend, model.line.maxEndTurnDegrees, model.maxClosedGap);
+            // A recogniser for the group left out, and why it answers a stroke as it does.
+            std::function<std::optional<GestureId>(const gestures::Stroke&)> recognise;
+            std::function<std::string(const gestures::Stroke&)> explain;
+            std::optional<gestures::detail::RecogniserModel> model;
+            std::optional<strokefile::NearestTemplate> nearest;
+            if (options->nearestTemplate) {
+                nearest.emplace(templates);
+                recognise = [&](const gestures::Stroke& points) {
+                    const auto match = nearest->nearest(points);
+                    return match ? match->expected : std::nullopt;
+                };
+                explain = [&](const gestures::Stroke& points) {
+                    const auto match = nearest->nearest(points);
+                    return match ? "nearest " + match->person + " " + match->shape + " at " +
+                                       std::to_string(match->distance)
+                                 : std::string("no template");
+                };
+            } else {
+                strokefile::TrainingSettings settings = options->data.settings;
+                settings.network.seed += k;
+                model = strokefile::trainModel(trainHuman, trainLines, settings);
+                // The limits are learnt without the networks: the same for every seed.
+                if (k == 0) {
+                    std::fprintf(
+                        stderr,
+                        "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "
+                        "%.1f; closed gap <= %.3f\n",
+                        group.c_str(), model->line.minStraightness, model->line.maxSpread,
+                        model->line.maxBend, model->line.maxEndTurnDegrees, model->maxClosedGap);
+                }
+                recognise = [&](const gestures::Stroke& points) {
+                    return gestures::recogniseStroke(points, gestures::kMainWindowGestures, *model);
+                };
+                explain = [&](const gestures::Stroke& points) {
+                    return strokefile::describeJudgement(
+                        gestures::detail::judgeStroke(points, gestures::kMainWindowGestures,
+                                                      *model),
+                        *model);
+                };
             }
-            auto recognise = [&](const gestures::Stroke& points) {
-                return gestures::recogniseStroke(points, gestures::kMainWindowGestures, model);
-            };
             for (const auto& s : data->human) {
                 if (groupOf(s) != group)
                     continue;
@@ -332,7 +377,7 @@ int main(int argc, char** argv) {
                         const auto got = recognise(c.points);
                         record(results[group][v.name], s.shape, c.expected, got);
                         if (options->explain && got != c.expected) {
-                            explainMiss(group, v.name, s, c.points, got, model);
+                            explainMiss(group, v.name, s, got, explain(c.points));
                         }
                     }
                 }
@@ -347,7 +392,7 @@ int main(int argc, char** argv) {
                     record(lineResults[group], copy == &reversed ? "reversed line" : "line",
                            expected, got);
                     if (options->explain && got != expected) {
-                        explainMiss(group, "lines", s, *copy, got, model);
+                        explainMiss(group, "lines", s, got, explain(*copy));
                     }
                 }
             }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The training pipeline: the network learner on small synthetic sets, networks joined into one,
-// the hook, the longer first leg and the bowed side training adds to strokes, gesture-train
+// the hook, the longer first leg and the bowed side training adds to strokes, the
+// nearest-template peer loo-eval can score instead of the networks, gesture-train
 // replacing its output only when it succeeds, and the tools' command lines read strictly.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,6 +19,8 @@
 #include "gestures/catalogue.h"
 #include "gestures/vec2.h"
 #include "tests/gestures/temp_folder_test.h"
+#include "tools/dev_data.h"
+#include "tools/nearest_template.h"
 #include "tools/network_training.h"
 #include "tools/stroke_transforms.h"
 
@@ -178,6 +181,80 @@ TEST(OvershotStroke, drawsTheFirstSideAgainTurnedAboutTheStart) {
             EXPECT_GT(out[i].t, out[i - 1].t) << c.degrees << " point " << i;
         }
     }
+}
+
+strokefile::LabelledStroke labelled(std::optional<gestures::GestureId> expected, const char* shape,
+                                    gestures::Stroke points) {
+    return {expected, shape, "P1", "P", std::move(points)};
+}
+
+// Each point moved and scaled alike, as a stroke drawn elsewhere and larger.
+gestures::Stroke movedAndScaled(const gestures::Stroke& stroke, double dx, double dy,
+                                double scale) {
+    gestures::Stroke out;
+    for (const gestures::StrokePoint& p : stroke) {
+        out.push_back({dx + scale * p.x, dy + scale * p.y, p.t});
+    }
+    return out;
+}
+
+// A stroke is answered with the label of the template it is nearest to wherever it was drawn
+// and at any size, while its direction and its aspect tell templates apart: a right stroke from
+// a left one, a check from its reverse and from a v, a wide v from a narrow one.
+TEST(NearestTemplate, answersWithTheNearestTemplateKeepingDirectionAndAspect) {
+    const gestures::Stroke check = {{0, 8, 0}, {5, 14, 10}, {20, 0, 20}};
+    const gestures::Stroke v = {{0, 0, 0}, {10, 14, 10}, {20, 0, 20}};
+    const gestures::Stroke narrowV = {{0, 0, 0}, {3, 14, 10}, {6, 0, 20}};
+    const gestures::Stroke right = {{0, 0, 0}, {10, 0, 10}, {20, 0, 20}};
+    const std::vector<strokefile::LabelledStroke> templates = {
+        labelled(gestures::sgiCheck, "check", check),
+        labelled(std::nullopt, "reversed check", strokefile::reversedStroke(check)),
+        labelled(std::nullopt, "v", v),
+        labelled(std::nullopt, "narrow v", narrowV),
+        labelled(gestures::sgiRight, "right", right),
+        labelled(gestures::sgiLeft, "left", strokefile::reversedStroke(right)),
+    };
+    const strokefile::NearestTemplate nearest(templates);
+    struct Row {
+        const char* what;
+        gestures::Stroke stroke;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"a check drawn elsewhere, three times as large", movedAndScaled(check, 200, -40, 3),
+         "check"},
+        {"a check drawn backwards", strokefile::reversedStroke(movedAndScaled(check, 7, 7, 2)),
+         "reversed check"},
+        {"a v a tenth its size", movedAndScaled(v, 50, 50, 0.1), "v"},
+        {"a narrow v", movedAndScaled(narrowV, -30, 10, 5), "narrow v"},
+        {"a right stroke", movedAndScaled(right, 0, 300, 4), "right"},
+        {"a left stroke", strokefile::reversedStroke(movedAndScaled(right, 0, 300, 4)), "left"},
+    };
+    for (const Row& row : rows) {
+        const auto match = nearest.nearest(row.stroke);
+        ASSERT_TRUE(match) << row.what;
+        EXPECT_EQ(match->shape, row.shape) << row.what;
+        EXPECT_EQ(match->person, "P1") << row.what;
+    }
+    // Drawn elsewhere and larger, a stroke lies on its template.
+    const auto same = nearest.nearest(movedAndScaled(check, 200, -40, 3));
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->expected, gestures::sgiCheck);
+    EXPECT_NEAR(same->distance, 0, 1e-9);
+}
+
+TEST(NearestTemplate, answersNothingForAStrokeWithoutLengthOrWithoutTemplates) {
+    const std::vector<strokefile::LabelledStroke> templates = {
+        labelled(gestures::sgiRight, "right", {{0, 0, 0}, {20, 0, 10}}),
+        labelled(std::nullopt, "dot", {{5, 5, 0}, {5, 5, 10}}),
+    };
+    const strokefile::NearestTemplate nearest(templates);
+    EXPECT_FALSE(nearest.nearest(gestures::Stroke{{3, 3, 0}, {3, 3, 10}}));
+    // The dot was no template: a stroke with length is nearest the line.
+    const auto match = nearest.nearest(gestures::Stroke{{0, 0, 0}, {0, 9, 10}});
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->shape, "right");
+    EXPECT_FALSE(strokefile::NearestTemplate({}).nearest(gestures::Stroke{{0, 0, 0}, {20, 0, 10}}));
 }
 
 // Two classes in four inputs, apart along the first two and noise in the others: any working
@@ -354,6 +431,7 @@ TEST_F(TrainingToolsTest, aBadOptionValueIsAnErrorNamingTheOption) {
         {GS_LOO_EVAL, "--by sideways", "--by: 'sideways'"},
         {GS_LOO_EVAL, "--min-probability 1", "--min-probability: '1'"},
         {GS_LOO_EVAL, "--seeds 0", "--seeds: '0'"},
+        {GS_LOO_EVAL, "--nearest-template --seeds 2", "--seeds: a nearest-template run"},
         {GS_GESTURE_TRAIN, "--epochs 2.5", "--epochs: '2.5'"},
         {GS_GESTURE_TRAIN, "--seed 4294967296", "--seed: '4294967296'"},
         {GS_GESTURE_TRAIN, "--decay ''", "--decay: ''"},
