@@ -284,6 +284,49 @@ TEST(JitteryLineTest, samplesJitteringBackAndForthAlongTheLineStillMakeALine) {
     }
 }
 
+// A pen sampled finely, or a finger drawn slowly on a touch screen, reports points a pixel
+// apart that jitter by two or three pixels: the path as sampled is two or three times the
+// shape's. A check is a check all the same, and a v still no check. (Judged by the sampled
+// path, the check's legs looked crooked and every one of these checks was turned away.)
+TEST(JitteryCheckTest, pointsAPixelApartJitteringByMoreStillMakeACheck) {
+    struct Case {
+        const char* name;
+        std::vector<double> corners;
+        std::optional<GestureId> expected;
+    };
+    const std::vector<Case> cases = {
+        {"check", {100, 200, 150, 260, 260, 100}, gestures::sgiCheck},
+        {"check_longer_first_leg", {100, 160, 170, 260, 300, 80}, gestures::sgiCheck},
+        {"small_check", {100, 130, 120, 150, 160, 90}, gestures::sgiCheck},
+        {"v", {100, 100, 160, 260, 220, 100}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        for (const std::uint32_t seed : {1u, 2u, 3u}) {
+            // About a pixel apart along the path; every point moved up to 3.5 pixels each way.
+            const std::size_t legs = c.corners.size() / 2 - 1;
+            Stroke fine;
+            std::uint32_t state = seed * 2654435761u;
+            const auto jitter = [&] {
+                state = state * 1664525u + 1013904223u;
+                return 3.5 *
+                       (2 * static_cast<double>(state >> 8) / static_cast<double>(1u << 24) - 1);
+            };
+            for (std::size_t leg = 0; leg < legs; ++leg) {
+                const double x0 = c.corners[2 * leg];
+                const double y0 = c.corners[2 * leg + 1];
+                const double dx = c.corners[2 * leg + 2] - x0;
+                const double dy = c.corners[2 * leg + 3] - y0;
+                const int n = static_cast<int>(std::hypot(dx, dy));
+                for (int k = leg == 0 ? 0 : 1; k <= n; ++k) {
+                    fine.push_back({x0 + dx * k / n + jitter(), y0 + dy * k / n + jitter(),
+                                    static_cast<double>(fine.size())});
+                }
+            }
+            EXPECT_EQ(nameOf(recognise(fine)), nameOf(c.expected)) << c.name << " seed " << seed;
+        }
+    }
+}
+
 // Shapes people draw that an earlier recogniser got wrong: braces and brackets passed for
 // lines, rounded, overshooting or densely sampled rectangles were turned away, a v or a caret
 // passed for a check, a flat check for a line, a circle begun part way round for a triangle.
