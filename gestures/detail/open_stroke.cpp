@@ -17,16 +17,19 @@ constexpr double kTiny = 1e-9;
 // Keeps a leg of almost no length from giving a ratio that swamps the other features.
 constexpr double kMaxLogRatio = 5.0;
 
-// Chord over path length of the points from `from` to `to`.
-double straightness(std::span<const Vec2> points, std::size_t from, std::size_t to,
-                    double spacing) {
-    const double path = static_cast<double>(to - from) * spacing;
+// Chord over path length of the points from `from` to `to`, the path walked along the points
+// themselves.
+double straightness(std::span<const Vec2> points, std::size_t from, std::size_t to) {
+    double path = 0;
+    for (std::size_t i = from + 1; i <= to; ++i) {
+        path += distance(points[i - 1], points[i]);
+    }
     return path > kTiny ? distance(points[from], points[to]) / path : 1.0;
 }
 
 }  // namespace
 
-OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing) {
+OpenFeatures openStrokeFeatures(std::span<const Vec2> points) {
     OpenFeatures f{};
     const std::size_t n = points.size();
     if (n < 2 * kEndMargin + 1) {
@@ -53,8 +56,8 @@ OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing) {
     f[kLegLengthRatio] =
         std::clamp(std::log(std::max(firstLength, kTiny) / std::max(secondLength, kTiny)),
                    -kMaxLogRatio, kMaxLogRatio);
-    f[kFirstLegStraightness] = straightness(points, 0, turn, spacing);
-    f[kSecondLegStraightness] = straightness(points, turn, n - 1, spacing);
+    f[kFirstLegStraightness] = straightness(points, 0, turn);
+    f[kSecondLegStraightness] = straightness(points, turn, n - 1);
     f[kTurnPosition] = static_cast<double>(turn) / static_cast<double>(n - 1);
     f[kHalfTurns] = pathTurning(points) / std::numbers::pi;
     return f;

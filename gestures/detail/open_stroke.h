@@ -39,10 +39,13 @@ inline constexpr std::array<std::string_view, kOpenFeatureCount> kOpenFeatureNam
     "half turns",
 };
 
-// `points` are evenly spaced along the stroke, `spacing` apart along its path, y downwards. The
-// stroke is split at its lowest point into two legs; the features are both legs' directions, the
-// log of their length ratio, how straight each leg is, where along the path the split lies, and
-// the total signed turning in half turns (a check turns once, a pigtail loops round).
-[[nodiscard]] OpenFeatures openStrokeFeatures(std::span<const Vec2> points, double spacing);
+// `points` are evenly spaced along the stroke, y downwards. The stroke is split at its lowest
+// point into two legs; the features are both legs' directions, the log of their length ratio,
+// how straight each leg is, where along the path the split lies, and the total signed turning in
+// half turns (a check turns once, a pigtail loops round). A leg's straightness is its chord over
+// the path along the points, not along the stroke as drawn: a pen sampled finely or a finger
+// drawn slowly reports points a pixel apart that jitter by two or three, which doubles or
+// triples the drawn path, and a check measured by it looked crooked and was turned away.
+[[nodiscard]] OpenFeatures openStrokeFeatures(std::span<const Vec2> points);
 
 }  // namespace gestures::detail

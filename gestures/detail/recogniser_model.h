@@ -49,12 +49,8 @@ struct RecogniserModel {
     // and no check of any set left out a line. With every stroke also learnt with a side bowed,
     // a left stroke drawn backwards that begins with a tick and rises 10 degrees was a check at
     // p 0.85; at 0.9 it is a line, and of the sets left out one check fewer is a check (C
-    // rotated, one answer in four draws). With the open inputs measured over the shape's own
-    // spacing rather than the drawn path, the same stroke was a check at p 0.91 and one rising
-    // 18 degrees at p 0.90; at 0.95 both are lines, and of the sets left out four answers in
-    // four draws more checks are lines (C05's, A05's and D04's, tilted), the mean of the cells'
-    // mean recall as it was.
-    double minCheckOverLineProbability = 0.95;
+    // rotated, one answer in four draws).
+    double minCheckOverLineProbability = 0.9;
     // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
     // that close; checks against the rest.
     ShapeNetwork<kClosedInputCount> closedShapes;

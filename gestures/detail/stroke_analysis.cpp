@@ -29,20 +29,6 @@ constexpr double kLapTurnSlack = 0.3;
 // already misses real laps (the resampled laps cut their corners differently).
 constexpr double kLapRetrace = 0.08;
 
-// The distance between neighbouring points of `points`, on average: the spacing of the shape
-// itself. The drawn path is the wrong measure for what a shape's features compare with its
-// length: a pointer whose samples jitter by as much as they lie apart (a finger drawn slowly on
-// a touch screen, a pen sampled finely) doubles or triples the drawn path, which made a check's
-// legs look crooked and turned it away, and brought an open stroke's ends closer together in
-// proportion. The evenly spaced points average that jitter out.
-double shapeSpacing(std::span<const Vec2> points) {
-    double path = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        path += distance(points[i - 1], points[i]);
-    }
-    return path / static_cast<double>(points.size() - 1);
-}
-
 // The distance from `p` to the nearest point of the path `path`.
 double distanceToPath(Vec2 p, std::span<const Vec2> path) {
     double nearest = distance(p, path[0]);
@@ -112,7 +98,7 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
     a.line = classifyLine(a.lineFeatures, model.line);
     if (a.line) {
         a.kind = StrokeKind::Line;
-        a.open = openInputs(resampled->points, shapeSpacing(resampled->points));
+        a.open = openInputs(resampled->points);
         return a;
     }
     if (const std::optional<double> lap = firstLapLength(*resampled)) {
@@ -163,7 +149,7 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
     }
     a.kind = closureKind(a, model);
     if (a.kind != StrokeKind::Closed) {
-        a.open = openInputs(points, shapeSpacing(points));
+        a.open = openInputs(points);
     }
     return a;
 }

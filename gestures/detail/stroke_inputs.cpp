@@ -12,24 +12,28 @@ constexpr double kMaxLogAspect = 4.0;
 
 }  // namespace
 
-OpenInputs openInputs(std::span<const Vec2> points, double spacing) {
+OpenInputs openInputs(std::span<const Vec2> points) {
     OpenInputs in{};
-    const OpenFeatures open = openStrokeFeatures(points, spacing);
+    const OpenFeatures open = openStrokeFeatures(points);
     std::copy(open.begin(), open.end(), in.begin() + kOpenFeaturesBegin);
 
     Vec2 low = points[0];
     Vec2 high = points[0];
     Vec2 centroid{0, 0};
-    for (const Vec2 p : points) {
+    double path = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 p = points[i];
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
         centroid = centroid + p;
+        if (i > 0) {
+            path += distance(points[i - 1], p);
+        }
     }
     centroid = centroid * (1.0 / static_cast<double>(points.size()));
     const double width = high.x - low.x;
     const double height = high.y - low.y;
     const double size = std::max(width, height);
-    const double path = spacing * static_cast<double>(points.size() - 1);
     if (!(size > 0) || !(path > 0)) {
         return in;
     }

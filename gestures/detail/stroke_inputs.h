@@ -26,7 +26,7 @@ using ClosedInputs = std::array<double, kClosedInputCount>;
 // The open classifier's inputs, by name.
 enum OpenInput : std::size_t {
     kOpenFeaturesBegin,
-    // How far apart the stroke's ends are, over its length.
+    // How far apart the stroke's ends are, over its length along the points.
     kEndGap = kOpenFeaturesBegin + kOpenFeatureCount,
     // Log of the bounding box's height over its width.
     kAspect,
@@ -45,7 +45,8 @@ using OpenInputs = std::array<double, kOpenInputCount>;
     return std::size_t{kOpenFeaturesBegin} + std::size_t{f};
 }
 
-// `points` are evenly spaced along the stroke, `spacing` apart along its path.
-[[nodiscard]] OpenInputs openInputs(std::span<const Vec2> points, double spacing);
+// `points` are evenly spaced along the stroke; lengths are measured along them, as the open
+// features measure them.
+[[nodiscard]] OpenInputs openInputs(std::span<const Vec2> points);
 
 }  // namespace gestures::detail

@@ -95,7 +95,7 @@ TEST(RegistrationTest, aWinningGestureThatIsNotRegisteredGivesNothing) {
     model.maxNearlyClosedGap = 0.3;
     model.closedShapes =
         fixedAnswer<gestures::detail::kClosedInputCount>(gestures::sgiCircle, 0.95);
-    model.openShapes = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.99);
+    model.openShapes = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.95);
     const gestures::Stroke nearlyClosed = testing_strokes::arcStroke(300, 300, 90, -90, 290, 60);
     gestures::Stroke line;
     for (int i = 0; i <= 40; ++i) {
