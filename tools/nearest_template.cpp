@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-namespace strokefile {
+#include "gestures/detail/stroke_resampling.h"
 
-using gestures::Vec2;
+namespace strokefile {
 
 NearestTemplate::NearestTemplate(std::span<const LabelledStroke> templates) {
     templates_.reserve(templates.size());
@@ -23,21 +23,9 @@ std::optional<NearestTemplate::Points> NearestTemplate::normalised(
     if (!resampled) {
         return std::nullopt;
     }
-    Points points = resampled->points;
-    Vec2 centroid{0, 0};
-    Vec2 low = points.front();
-    Vec2 high = points.front();
-    for (const Vec2& p : points) {
-        centroid = centroid + p;
-        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
-    centroid = centroid * (1.0 / static_cast<double>(points.size()));
-    // A stroke with length has a box with a side longer than nothing.
-    const double side = std::max(high.x - low.x, high.y - low.y);
-    for (Vec2& p : points) {
-        p = (p - centroid) * (1.0 / side);
-    }
+    const gestures::detail::OpenInputs in = gestures::detail::openInputs(resampled->points);
+    Points points;
+    std::copy_n(in.begin() + gestures::detail::kPointsBegin, points.size(), points.begin());
     return points;
 }
 
@@ -51,8 +39,9 @@ std::optional<NearestTemplate::Match> NearestTemplate::nearest(
     double bestSum = std::numeric_limits<double>::infinity();
     for (const Template& t : templates_) {
         double sum = 0;
-        for (std::size_t i = 0; i < query->size() && sum < bestSum; ++i) {
-            sum += gestures::distance((*query)[i], t.points[i]);
+        for (std::size_t i = 0; i + 1 < query->size() && sum < bestSum; i += 2) {
+            sum +=
+                gestures::distance({(*query)[i], (*query)[i + 1]}, {t.points[i], t.points[i + 1]});
         }
         if (sum < bestSum) {
             bestSum = sum;
@@ -63,7 +52,7 @@ std::optional<NearestTemplate::Match> NearestTemplate::nearest(
         return std::nullopt;
     }
     return Match{best->stroke->expected, best->stroke->shape, best->stroke->person,
-                 bestSum / static_cast<double>(query->size())};
+                 bestSum / static_cast<double>(query->size() / 2)};
 }
 
 }  // namespace strokefile

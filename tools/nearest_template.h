@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gestures/detail/stroke_resampling.h"
+#include "gestures/detail/stroke_inputs.h"
 #include "gestures/stroke.h"
 #include "tools/dev_data.h"
 
@@ -35,13 +35,14 @@ public:
     [[nodiscard]] std::optional<Match> nearest(std::span<const gestures::StrokePoint> stroke) const;
 
 private:
-    using Points = std::array<gestures::Vec2, gestures::detail::kResampledPoints>;
+    // The resampled points about their centroid over the box's larger side, x and y in turn, as
+    // the open network sees the path: start, direction and aspect are what tell a check from its
+    // reverse, a v from a caret and a line from a brace, so none of them is normalised away.
+    using Points = std::array<double, 2 * gestures::detail::kResampledPoints>;
     struct Template {
         Points points;
         const LabelledStroke* stroke;
     };
-    // Kept as drawn: start, direction and aspect are what tell a check from its reverse, a v
-    // from a caret and a line from a brace, so none of them is normalised away.
     static std::optional<Points> normalised(std::span<const gestures::StrokePoint> stroke);
 
     std::vector<Template> templates_;
