@@ -16,30 +16,16 @@ packages=(
 )
 
 # The build for Windows and its tests under Wine (README: "Windows"): MinGW-w64, Ninja, Wine
-# with its own fonts (Tahoma among them, as on Windows) and GoogleTest's sources to build for
-# Windows. They add about 1 GB, so GESTURESCOPE_WINDOWS=0 leaves them out, and scripts/test.sh
+# with its own fonts (Tahoma among them, as on Windows), GoogleTest's sources to build for
+# Windows, NSIS for the installer and pefile to read back the program's version information.
+# They add about 1 GB, so GESTURESCOPE_WINDOWS=0 leaves them out, and scripts/test.sh
 # leaves out the Windows checks with the same setting.
 if [[ ${GESTURESCOPE_WINDOWS:-1} != 0 ]]; then
-    packages+=(g++-mingw-w64-x86-64-posix ninja-build wine wine64 fonts-wine googletest)
+    packages+=(g++-mingw-w64-x86-64-posix ninja-build wine wine64 fonts-wine googletest
+        nsis python3-pefile)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-
-if ((${#missing[@]})); then
-    if [[ $(id -u) -ne 0 ]]; then
-        echo "install-deps: missing packages: ${missing[*]}; run as root (or with sudo)" >&2
-        exit 1
-    fi
-    echo "install-deps: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/ensure-packages.sh" "${packages[@]}"
 
 # The tests that check number text under a decimal comma need a German locale.
 locale_wanted=de_DE.UTF-8

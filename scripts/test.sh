@@ -21,10 +21,10 @@ ctest --preset dev -j"$jobs"
 # After the dev build: the Windows build's gesture-eval must answer as the dev build's does.
 if [[ ${GESTURESCOPE_WINDOWS:-1} != 0 ]]; then
     echo "== windows build (MinGW-w64), its tests under Wine; GESTURESCOPE_WINDOWS=0 skips this"
-    if [[ ! -d ../shared/qt-mingw/lib/cmake/Qt6 ]]; then
-        echo "test.sh: no Qt for Windows in ../shared/qt-mingw (README: Windows);" \
-            "GESTURESCOPE_WINDOWS=0 skips the Windows checks" >&2
-        exit 1
+    # Qt for Windows: the team's in ../shared/qt-mingw, else the one scripts/build-qt-windows.sh
+    # keeps in the user's cache, built now if it is not there yet.
+    if [[ ! -f ../shared/qt-mingw/lib/cmake/Qt6/Qt6Config.cmake ]]; then
+        bash scripts/build-qt-windows.sh
     fi
     cmake --preset windows >/dev/null
     cmake --build --preset windows -j"$jobs"

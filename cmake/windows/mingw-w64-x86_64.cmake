@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Cross-building for 64-bit Windows on Linux with Debian's MinGW-w64 GCC, in its posix thread
 # model: GCC 12's win32 model has no std::thread or std::mutex, and a Qt built with the posix
-# one shares its C++ runtime DLLs with us. Qt for Windows comes from CMAKE_PREFIX_PATH (the
-# prefix Qt was installed to), its code generators from the host's own Qt 6 (QT_HOST_PATH).
+# one shares its C++ runtime DLLs with us. This file knows nothing of Qt: scripts/
+# build-qt-windows.sh builds Qt itself with it, and toolchain.cmake adds where Qt is.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -17,12 +17,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Each Qt prefix becomes a root of its own. CMake would otherwise join a prefix that is also a
-# root onto itself ("/q/q"); searching lib/cmake under the root finds the package.
-foreach(prefix IN LISTS CMAKE_PREFIX_PATH)
-    get_filename_component(prefix "${prefix}" ABSOLUTE)
-    list(PREPEND CMAKE_FIND_ROOT_PATH "${prefix}")
-    list(APPEND _gs_qt_package_dirs "${prefix}/lib/cmake")
-endforeach()
-list(PREPEND CMAKE_PREFIX_PATH ${_gs_qt_package_dirs})
