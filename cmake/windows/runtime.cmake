@@ -3,7 +3,7 @@
 # (what windeployqt gathers): Qt's DLLs, the windows platform plugin, the native style, and with
 # MinGW its C++ runtime. The target `windows_runtime` copies them next to the executables of
 # the build, so the program and the tests run from the build folder as they are; `install`
-# puts them next to the installed program.
+# puts them next to the installed program, at the top of its folder.
 
 # gs_windows_runtime(TARGET QT_MODULE...): copies the DLLs of the given Qt modules, the plugins
 # and the compiler's runtime next to TARGET, before TARGET is linked.
@@ -40,7 +40,24 @@ function(gs_windows_runtime target)
         VERBATIM COMMAND_EXPAND_LISTS)
     add_dependencies(${target} windows_runtime)
 
-    install(FILES ${dlls} DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${platform_plugin} DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
-    install(FILES ${style_plugin} DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
+    install(FILES ${dlls} DESTINATION .)
+    install(FILES ${platform_plugin} DESTINATION platforms)
+    install(FILES ${style_plugin} DESTINATION styles)
+
+    # A stripped install (`cmake --install --strip`, and the packages) strips these too:
+    # Debian's C++ runtime DLL carries its debugging information (23 MB, 2 MB without), and
+    # every DLL its symbol table, which nothing needs once the DLL is linked.
+    set(installed "")
+    foreach(dll IN LISTS dlls)
+        list(APPEND installed "$<PATH:GET_FILENAME,${dll}>")
+    endforeach()
+    list(APPEND installed "platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>"
+        "styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>")
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            foreach(dll ${installed})
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+            endforeach()
+        endif()")
 endfunction()

@@ -179,10 +179,12 @@ def colour_at(wine, left, top, want, what):
                       f" not {want}") from None
 
 
-def session(wine, arguments, table):
-    app = wine.start(arguments.program)
+def session(wine, program, probe, table, sequence=SEQUENCE, screenshot_path=None):
+    """Draws the strokes of `sequence` (rows of the stroke table) on a fresh start of `program`,
+    checks the colour after each and the log after all, and closes the window."""
+    app = wine.start(program)
     try:
-        window = probe_window(wine, arguments.probe, app)
+        window = probe_window(wine, probe, app)
         check_frame(window)
         if window["maximised"] != (0,) or window["minimised"] != (0,):
             raise Failure("a program started plainly should start neither maximised nor minimised")
@@ -201,7 +203,7 @@ def session(wine, arguments, table):
 
         expected = []
         colour = face
-        for row in SEQUENCE:
+        for row in sequence:
             points = table.points(row)
             name = table.gesture(row)
             draw(wine.env, panel, points)
@@ -222,11 +224,11 @@ def session(wine, arguments, table):
             expected += [f"{name} Gesture ID = {table.number(name)}",
                          f"x = {x0}   y = {y0}   angle = 0", " "]
 
-        if arguments.screenshot:
-            run(wine.env, "import", "-window", "root", arguments.screenshot)
-            print(f"wine-e2e: screenshot in {arguments.screenshot}")
+        if screenshot_path:
+            run(wine.env, "import", "-window", "root", screenshot_path)
+            print(f"wine-e2e: screenshot in {screenshot_path}")
 
-        lines = read_log(wine, arguments.probe, left + MEMO[0] + MEMO[2] // 2,
+        lines = read_log(wine, probe, left + MEMO[0] + MEMO[2] // 2,
                          top + MEMO[1] + MEMO[3] // 2)
         if lines != expected:
             for i in range(max(len(lines), len(expected))):
@@ -322,7 +324,8 @@ def main():
         # Programs left from an earlier run would still show on that run's display.
         wine.stop_all()
         wine.set_screen(96, own_desktop=True)
-        session(wine, arguments, table)
+        session(wine, arguments.program, arguments.probe, table,
+                screenshot_path=arguments.screenshot)
         maximised_start(wine, arguments)
         scaled_session(wine, arguments, table)
         return 0

@@ -7,7 +7,9 @@ wine=$1 prefix=$2
 shift 2
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINELOADER=$wine
 # No .NET or web runtime: Wine would otherwise offer to download them while making the prefix.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder: a shortcut made in the prefix's Start menu stays there, rather than Wine
+# also writing a menu entry into this machine's own desktop menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$(dirname "$prefix")"
 (
     flock 9
