@@ -131,6 +131,11 @@ void StartUpTest::closingMainWindowEndsRunWithZero() {
 }
 
 void StartUpTest::mainWindowShowsTheProgramIcon() {
+#ifdef Q_OS_WIN
+    // Windows gives the window the icon of the program file (its IDI_ICON1 resource), which a
+    // test program does not have; the end-to-end test under Wine finds it in the caption.
+    QSKIP("the window's icon comes from gesturescope.exe's own resources on Windows");
+#endif
     QImage icon;
     QList<QSize> sizes;
     bool closed = false;

@@ -31,8 +31,8 @@ import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from e2e_test import Failure, StrokeTable, start_xserver, tools_present  # noqa: E402
-from wine_e2e_test import SCREEN, TOOLS, Wine, session  # noqa: E402
+from e2e_test import Failure, StrokeTable  # noqa: E402
+from wine_e2e_test import add_wine_arguments, run_in_wine, session  # noqa: E402
 
 PROGRAM_DIR = "C:\\Program Files\\gesturescope"
 UNINSTALL_KEY = ("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
@@ -225,31 +225,18 @@ def check_install(prefix, before, version):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runner", required=True, help="tests/windows/wine_run.sh")
-    parser.add_argument("--wine", required=True, help="Wine's wine64")
-    parser.add_argument("--prefix", required=True, help="a Wine prefix to make anew")
-    parser.add_argument("--probe", required=True, help="window_probe.exe")
-    parser.add_argument("--strokes", required=True, help="the main window's stroke table")
+    add_wine_arguments(parser)
     parser.add_argument("--installer", required=True, help="the installer")
     parser.add_argument("--zip", required=True, help="the portable zip")
     parser.add_argument("--version", required=True, help="the version the entry must give")
     arguments = parser.parse_args()
     table = StrokeTable(arguments.strokes)
-    if not tools_present(TOOLS, "package"):
-        return 1
     for package in (arguments.installer, arguments.zip):
         if not os.path.isfile(package):
             print(f"package: FAILED: no {package}: build the `package` target", file=sys.stderr)
             return 1
 
-    try:
-        xvfb, display = start_xserver(f"{SCREEN[0]}x{SCREEN[1]}x24")
-    except Failure as failure:
-        print(f"package: FAILED: {failure}", file=sys.stderr)
-        return 1
-    wine = Wine(arguments.runner, arguments.wine, arguments.prefix, display)
-    try:
-        wine.stop_all()
+    def install_run_remove(wine):
         shutil.rmtree(arguments.prefix, ignore_errors=True)
         wine.set_screen(96, own_desktop=True)  # makes the prefix
         # Wine notes the display's devices in the registry when the first program that uses
@@ -310,14 +297,8 @@ def main():
         print(f"package: the zip unpacked, running {program}")
         session(wine, program, arguments.probe, table, SEQUENCE)
         print("package: the unpacked zip draws, logs and closes with 0")
-        return 0
-    except (Failure, subprocess.TimeoutExpired) as failure:
-        print(f"package: FAILED: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        wine.stop_all()
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
+
+    return run_in_wine(arguments, "package", install_run_remove)
 
 
 if __name__ == "__main__":

@@ -13,8 +13,8 @@ shortcut can ask, checks the start-up state that only Windows passes; a third, a
 the window scales with the screen's dots per inch and reports strokes in its own units.
 
 Not tested here: multi-touch and pen, which cannot be produced under Wine on Xvfb: Xvfb has no
-touch screen or tablet, and Wine 8 passes no touch input on to Windows programs. Those paths are
-tested on Linux only (widget and end-to-end tests).
+touch screen or tablet, and Wine 8 passes no touch input on to Windows programs. The widget tests
+hand touches and pen events to Qt's windows platform instead, under Wine as on Linux.
 
 Usage: wine_e2e_test.py --runner wine_run.sh --wine WINE64 --prefix DIR --probe window_probe.exe
                         --strokes main_window_strokes.json [--screenshot PNG] gesturescope.exe
@@ -300,42 +300,55 @@ def scaled_session(wine, arguments, table, dpi=144):
         app.communicate()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def add_wine_arguments(parser):
+    """The options every test of a program under Wine takes."""
     parser.add_argument("--runner", required=True, help="tests/windows/wine_run.sh")
     parser.add_argument("--wine", required=True, help="Wine's wine64")
     parser.add_argument("--prefix", required=True, help="the Wine prefix to use (made if absent)")
     parser.add_argument("--probe", required=True, help="window_probe.exe")
     parser.add_argument("--strokes", required=True, help="the main window's stroke table")
-    parser.add_argument("--screenshot", help="where to keep a picture of the screen")
-    parser.add_argument("program", help="gesturescope.exe")
-    arguments = parser.parse_args()
-    table = StrokeTable(arguments.strokes)
-    if not tools_present(TOOLS, "wine-e2e"):
-        return 1
 
+
+def run_in_wine(arguments, name, body):
+    """Runs body(wine) with Wine on a virtual X server of its own; returns the exit code, 1 with
+    the reason when body raises Failure or a program overran its time."""
+    if not tools_present(TOOLS, name):
+        return 1
     try:
         xvfb, display = start_xserver(f"{SCREEN[0]}x{SCREEN[1]}x24")
     except Failure as failure:
-        print(f"wine-e2e: FAILED: {failure}", file=sys.stderr)
+        print(f"{name}: FAILED: {failure}", file=sys.stderr)
         return 1
     wine = Wine(arguments.runner, arguments.wine, arguments.prefix, display)
     try:
         # Programs left from an earlier run would still show on that run's display.
         wine.stop_all()
-        wine.set_screen(96, own_desktop=True)
-        session(wine, arguments.program, arguments.probe, table,
-                screenshot_path=arguments.screenshot)
-        maximised_start(wine, arguments)
-        scaled_session(wine, arguments, table)
+        body(wine)
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:
-        print(f"wine-e2e: FAILED: {failure}", file=sys.stderr)
+        print(f"{name}: FAILED: {failure}", file=sys.stderr)
         return 1
     finally:
         wine.stop_all()
         xvfb.terminate()
         xvfb.wait(timeout=10)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    add_wine_arguments(parser)
+    parser.add_argument("--screenshot", help="where to keep a picture of the screen")
+    parser.add_argument("program", help="gesturescope.exe")
+    arguments = parser.parse_args()
+    table = StrokeTable(arguments.strokes)
+
+    def sessions(wine):
+        wine.set_screen(96, own_desktop=True)
+        session(wine, arguments.program, arguments.probe, table,
+                screenshot_path=arguments.screenshot)
+        maximised_start(wine, arguments)
+        scaled_session(wine, arguments, table)
+    return run_in_wine(arguments, "wine-e2e", sessions)
 
 
 if __name__ == "__main__":
