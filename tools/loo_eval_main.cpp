@@ -297,6 +297,18 @@ int main(int argc, char** argv) {
             groups.push_back(groupOf(s));
         }
     }
+    // A group that is not in the data would leave nothing out and score nothing, which would
+    // read as a run that met every floor.
+    if (!options->only.empty() &&
+        std::find(groups.begin(), groups.end(), options->only) == groups.end()) {
+        std::cerr << "loo-eval: --only: no " << (options->byPerson ? "person" : "set") << " '"
+                  << options->only << "' in the data; it has";
+        for (const std::string& group : groups) {
+            std::cerr << ' ' << group;
+        }
+        std::cerr << "\n";
+        return 2;
+    }
     std::vector<Variant> ways = variants();
     // The templates are strokes as drawn: against them a stroke drawn backwards or started
     // elsewhere is some other shape, which says nothing about the people.

@@ -452,6 +452,26 @@ TEST_F(TrainingToolsTest, aBadOptionValueIsAnErrorNamingTheOption) {
     }
 }
 
+// A group to leave out that the data does not have is an error naming it and the groups there
+// are, not a run that scores nothing and so meets every floor.
+TEST_F(TrainingToolsTest, leavingOutAGroupTheDataLacksIsAnError) {
+    const fs::path lines = write("lines.strokes", "sgiRight 0,0 10,0 20,0 30,0 40,0\n");
+    const fs::path human = write("human.strokes",
+                                 "# person A01\n# shape circle\nsgiCircle 0,0 10,0 10,10 0,10\n"
+                                 "# person B02\n# shape circle\nsgiCircle 0,0 10,0 10,10 0,10\n");
+    const std::string command = std::string(GS_LOO_EVAL) + " --lines " + lines.string() + " " +
+                                human.string() + " --epochs 1";
+    const ToolRun set = run(command + " --only NOSUCH");
+    EXPECT_EQ(set.exitCode, 2);
+    EXPECT_NE(set.err.find("--only: no set 'NOSUCH' in the data; it has A B"), std::string::npos)
+        << set.err;
+    const ToolRun person = run(command + " --by person --only A");
+    EXPECT_EQ(person.exitCode, 2);
+    EXPECT_NE(person.err.find("--only: no person 'A' in the data; it has A01 B02"),
+              std::string::npos)
+        << person.err;
+}
+
 // The model is written beside its target and renamed over it only when complete: a run that
 // fails leaves the old model as it was.
 TEST_F(TrainingToolsTest, aFailedTrainingRunLeavesTheModelUntouched) {
