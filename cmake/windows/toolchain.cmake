@@ -16,7 +16,7 @@ if(NOT CMAKE_PREFIX_PATH)
         set(_gs_cache $ENV{HOME}/.cache)
     endif()
     # The host's Qt version names the cache's Qt.
-    file(GLOB _gs_host_qt_config /usr/lib/*/cmake/Qt6Core/Qt6CoreConfigVersion.cmake)
+    file(GLOB _gs_host_qt_config /usr/lib/*/cmake/Qt6Core/Qt6CoreConfigVersionImpl.cmake)
     set(_gs_cached_qt "")
     if(_gs_host_qt_config)
         list(GET _gs_host_qt_config 0 _gs_host_qt_config)
