@@ -126,15 +126,20 @@ cmake -G Ninja -S "$src" -B "$build" --log-level=WARNING \
     -DFEATURE_system_freetype=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF \
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_icu=OFF >"$work/configure.log"
 
-stage "build (a line each tenth of the way)"
-# Ninja's own status, one line in ten percent, rather than thousands of lines in a test log.
-NINJA_STATUS="[%p %f/%t] " ninja -C "$build" -j"$(nproc)" | awk '
+stage "build (a line each tenth of the way; the compiler's output in $work/build.log)"
+# Ninja's own status, one line in ten percent, rather than thousands of lines (and Qt's own
+# warnings) in a test log; the end of the compiler's output when the build fails.
+if ! NINJA_STATUS="[%p %f/%t] " ninja -C "$build" -j"$(nproc)" 2>&1 | awk -v out="$work/build.log" '
     match($0, /^\[ *[0-9]+% [0-9]+\/[0-9]+\]/) {
         tenth = int(substr($0, 2) / 10)
         if (tenth > shown) { shown = tenth; print "build-qt-windows:   " substr($0, RSTART, RLENGTH); fflush() }
         next
     }
-    { print; fflush() }'
+    { print > out }'; then
+    echo "build-qt-windows: the build failed; the end of $work/build.log:" >&2
+    tail -n 40 "$work/build.log" >&2
+    exit 1
+fi
 
 stage "install, with the source's licences and where the source came from"
 rm -rf "$staging"
