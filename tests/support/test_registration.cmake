@@ -32,7 +32,8 @@ endfunction()
 # windows. On Linux it runs on Qt's offscreen platform, a GoogleTest program's cases each as a
 # test of their own. Built for Windows it runs under Wine on Qt's windows platform, the one
 # Windows users get, in a virtual X server of its own (tests/windows/wine_gui_run.sh); one Wine
-# prefix serves them all, so they run one at a time, and each program is one test.
+# prefix serves them all, and like every test that shows windows under Wine they run one at a
+# time (the lock wine_windows). Each program is one test.
 function(gs_qt_test target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST" "" "ENVIRONMENT")
     if(CMAKE_CROSSCOMPILING AND WIN32)
@@ -45,7 +46,7 @@ function(gs_qt_test target)
         endif()
         add_test(NAME ${target} COMMAND ${GS_WINE_GUI_RUN_SCRIPT} ${options} ${GS_WINE_GUI_RUN}
             $<TARGET_FILE:${target}>)
-        set_tests_properties(${target} PROPERTIES RESOURCE_LOCK wine_gui_prefix TIMEOUT 300)
+        set_tests_properties(${target} PROPERTIES RESOURCE_LOCK wine_windows TIMEOUT 300)
         add_dependencies(${target} windows_test_runtime)
     elseif(arg_GTEST)
         include(GoogleTest)

@@ -36,7 +36,9 @@ for setting in "${env[@]}"; do
 done
 
 rm -f "$log"
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+# -noreset: without it the server resets whenever its last client leaves, and a Wine process
+# connecting just then is refused.
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
     "$here/wine_run.sh" "$wine" "$prefix" "${program_args[@]}"
 code=$?
 [[ -n $log && -f $log ]] && cat "$log"
