@@ -186,7 +186,7 @@ def check_install(prefix, before, version):
     strays = [f for f in files if f != SHORTCUT and not (
         f == program_files or f.startswith(program_files + os.sep))]
     strays += [k for k in keys if k != UNINSTALL_KEY]
-    strays += [v for v in values]  # no value of a key that was there before may change
+    strays += values  # no value of a key that was there before may change
     if strays:
         raise Failure(f"the installer touched more than its own: {strays}")
     for name in ("gesturescope.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
