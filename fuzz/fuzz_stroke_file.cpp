@@ -45,10 +45,10 @@ void appendNumber(std::string& out, double v) {
 }
 
 // The records written back, each on its own line number; other lines left blank.
-std::string writeBack(const std::vector<strokefile::StrokeRecord>& records) {
+std::string writeBack(const std::vector<tools::StrokeRecord>& records) {
     std::string out;
     std::size_t line = 1;
-    for (const strokefile::StrokeRecord& r : records) {
+    for (const tools::StrokeRecord& r : records) {
         for (; line < r.line; ++line) {
             out += '\n';
         }
@@ -78,7 +78,7 @@ std::string writeBack(const std::vector<strokefile::StrokeRecord>& records) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string_view> lines = splitLines(text);
-    const strokefile::StrokeFile file = strokefile::parseStrokeText(text, "in");
+    const tools::StrokeFile file = tools::parseStrokeText(text, "in");
 
     // Lines up to the error (or all of them) must give exactly the strokes returned.
     std::size_t good = lines.size();
@@ -93,20 +93,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(e.starts_with(": ") && e.size() > 2);
         e.remove_prefix(2);
         check(number >= 1 && number <= lines.size());
-        const strokefile::LineResult bad = strokefile::parseStrokeLine(lines[number - 1]);
+        const tools::LineResult bad = tools::parseStrokeLine(lines[number - 1]);
         check(!bad.record && bad.error == e);
         good = number - 1;
     }
 
     std::size_t next = 0;
     for (std::size_t i = 0; i < good; ++i) {
-        const strokefile::LineResult one = strokefile::parseStrokeLine(lines[i]);
+        const tools::LineResult one = tools::parseStrokeLine(lines[i]);
         check(one.error.empty());
         if (!one.record) {
             continue;
         }
         check(next < file.strokes.size());
-        const strokefile::StrokeRecord& r = file.strokes[next++];
+        const tools::StrokeRecord& r = file.strokes[next++];
         check(r.line == i + 1);
         check(r.expected == one.record->expected && r.points == one.record->points);
         check(!r.points.empty());
@@ -117,15 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(next == file.strokes.size());
 
     if (file.error.empty()) {
-        const strokefile::StrokeFile again =
-            strokefile::parseStrokeText(writeBack(file.strokes), "out");
+        const tools::StrokeFile again = tools::parseStrokeText(writeBack(file.strokes), "out");
         check(again.error.empty());
         // Written back without the comments, the records keep their line, label and points but
         // not the person and shape that comments gave them.
         check(again.strokes.size() == file.strokes.size());
         for (std::size_t i = 0; i < again.strokes.size() && i < file.strokes.size(); ++i) {
-            const strokefile::StrokeRecord& a = again.strokes[i];
-            const strokefile::StrokeRecord& b = file.strokes[i];
+            const tools::StrokeRecord& a = again.strokes[i];
+            const tools::StrokeRecord& b = file.strokes[i];
             check(a.line == b.line && a.expected == b.expected && a.points == b.points);
         }
     }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace strokefile {
+namespace tools {
 namespace {
 
 // A person's set is their id without its number: A01 and A06 were recorded alike.
@@ -99,4 +99,4 @@ std::vector<std::string> recordingSets(const std::vector<LabelledStroke>& stroke
     return sets;
 }
 
-}  // namespace strokefile
+}  // namespace tools

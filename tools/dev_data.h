@@ -16,7 +16,7 @@
 #include "gestures/stroke.h"
 #include "tools/stroke_file.h"
 
-namespace strokefile {
+namespace tools {
 
 // The layout of the five-person file, whose strokes carry no comments.
 inline constexpr std::size_t kPositionalPeople = 5;
@@ -80,4 +80,4 @@ struct DevData {
 // The recording sets of `strokes`, in the order they first appear.
 [[nodiscard]] std::vector<std::string> recordingSets(const std::vector<LabelledStroke>& strokes);
 
-}  // namespace strokefile
+}  // namespace tools

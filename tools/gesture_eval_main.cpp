@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<strokefile::StrokeRecord> strokes;
+    std::vector<tools::StrokeRecord> strokes;
     for (const std::string& path : paths) {
-        strokefile::StrokeFile file = strokefile::readStrokeFile(path);
+        tools::StrokeFile file = tools::readStrokeFile(path);
         if (!file.error.empty()) {
             std::cerr << file.error << "\n";
             return 2;
@@ -97,19 +97,18 @@ int main(int argc, char** argv) {
     int falseAccepts = 0;
     std::vector<double> times;
     times.reserve(strokes.size());
-    for (const strokefile::StrokeRecord& s : strokes) {
+    for (const tools::StrokeRecord& s : strokes) {
         const auto start = std::chrono::steady_clock::now();
         const std::optional<GestureId> got = gestures::recogniseStroke(s.points, registered);
         const auto stop = std::chrono::steady_clock::now();
         const double micros = std::chrono::duration<double, std::micro>(stop - start).count();
         times.push_back(micros);
-        std::printf("%.*s\t%.*s\t%.3f", static_cast<int>(strokefile::labelOf(s.expected).size()),
-                    strokefile::labelOf(s.expected).data(),
-                    static_cast<int>(strokefile::labelOf(got).size()),
-                    strokefile::labelOf(got).data(), micros);
+        std::printf("%.*s\t%.*s\t%.3f", static_cast<int>(tools::labelOf(s.expected).size()),
+                    tools::labelOf(s.expected).data(), static_cast<int>(tools::labelOf(got).size()),
+                    tools::labelOf(got).data(), micros);
         if (explain) {
             const gestures::detail::RecogniserModel& model = gestures::detail::trainedModel();
-            const std::string why = strokefile::describeJudgement(
+            const std::string why = tools::describeJudgement(
                 gestures::detail::judgeStroke(s.points, registered, model), model);
             std::printf("\t%s", why.c_str());
         }

@@ -29,7 +29,7 @@ constexpr std::string_view kUsage =
     "training options:\n";
 
 struct Options {
-    strokefile::TrainingInputs data;
+    tools::TrainingInputs data;
     std::string output;
 };
 
@@ -41,10 +41,10 @@ Options parseOptions(int argc, char** argv) {
         if (arg == "--output") {
             o.output = args.valueOf(arg);
         } else {
-            strokefile::readTrainingArgument(arg, args, o.data);
+            tools::readTrainingArgument(arg, args, o.data);
         }
     }
-    strokefile::requireTrainingData(o.data);
+    tools::requireTrainingData(o.data);
     return o;
 }
 
@@ -70,25 +70,25 @@ int main(int argc, char** argv) {
         o = parseOptions(argc, argv);
     } catch (const cli::UsageError& e) {
         std::cerr << "gesture-train: " << e.what() << "\n"
-                  << kUsage << strokefile::kTrainingOptionsUsage;
+                  << kUsage << tools::kTrainingOptionsUsage;
         return 2;
     }
     std::string error;
-    const auto data = strokefile::loadDevData(o.data.humanPaths, o.data.linesPath, error);
+    const auto data = tools::loadDevData(o.data.humanPaths, o.data.linesPath, error);
     if (!data) {
         std::cerr << error << "\n";
         return 2;
     }
     const gestures::detail::RecogniserModel model =
-        strokefile::trainModel(data->human, data->lines, o.data.settings);
+        tools::trainModel(data->human, data->lines, o.data.settings);
     std::vector<std::string> provenance{"Learnt from:"};
     for (const std::string& path : o.data.humanPaths) {
         provenance.push_back("  " + identify(path));
     }
     provenance.push_back("  lines " + identify(o.data.linesPath));
-    provenance.push_back("Settings: " + strokefile::describeSettings(o.data.settings));
+    provenance.push_back("Settings: " + tools::describeSettings(o.data.settings));
     if (o.output.empty()) {
-        strokefile::writeModelSource(std::cout, model, provenance);
+        tools::writeModelSource(std::cout, model, provenance);
         return std::cout.good() ? 0 : 1;
     }
     const std::filesystem::path target(o.output);
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     partial += ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        strokefile::writeModelSource(out, model, provenance);
+        tools::writeModelSource(out, model, provenance);
         out.close();
         if (!out) {
             std::cerr << "gesture-train: cannot write " << partial.string() << "\n";

@@ -8,7 +8,7 @@
 #include "gestures/catalogue.h"
 #include "tools/stroke_file.h"
 
-namespace strokefile {
+namespace tools {
 namespace {
 
 using gestures::detail::Refusal;
@@ -170,4 +170,4 @@ std::string describeJudgement(const gestures::detail::StrokeJudgement& j,
     return text;
 }
 
-}  // namespace strokefile
+}  // namespace tools

@@ -8,7 +8,7 @@
 
 #include "gestures/detail/stroke_judgement.h"
 
-namespace strokefile {
+namespace tools {
 
 // One line, without a line end: e.g. "closed outline (gap 0.04): sgiCircle 0.02 sgiSquare 0.01
 // sgiTriangle 0.91 none 0.06; answer sgiTriangle".
@@ -19,4 +19,4 @@ namespace strokefile {
 [[nodiscard]] std::string closedInputName(std::size_t input);
 [[nodiscard]] std::string openInputName(std::size_t input);
 
-}  // namespace strokefile
+}  // namespace tools

@@ -45,10 +45,10 @@
 namespace {
 
 using gestures::GestureId;
-using strokefile::LabelledStroke;
+using tools::LabelledStroke;
 
 std::string nameOf(std::optional<GestureId> id) {
-    return std::string(strokefile::labelOf(id));
+    return std::string(tools::labelOf(id));
 }
 
 bool isClosed(std::optional<GestureId> id) {
@@ -82,7 +82,7 @@ struct Variant {
 };
 
 std::vector<Variant> variants() {
-    using namespace strokefile;
+    using namespace tools;
     // As drawn first: a nearest-template run scores it alone.
     return {
         {"as drawn",
@@ -211,7 +211,7 @@ struct Options {
     double requiredLineRecall = 0;
     double requiredMeanRecall = 0;
     double allowedAccepted = 1;
-    strokefile::TrainingInputs data;
+    tools::TrainingInputs data;
     std::string only;  // a single group to leave out, for a quick look
     // How many networks are learnt per group left out, with the seed and those after it; their
     // answers are pooled. The answers of one network move by a few tenths of a percent with its
@@ -260,13 +260,13 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--nearest-template") {
             o.nearestTemplate = true;
         } else {
-            strokefile::readTrainingArgument(arg, args, o.data);
+            tools::readTrainingArgument(arg, args, o.data);
         }
     }
     if (o.nearestTemplate && o.seeds > 1) {
         throw cli::UsageError("--seeds: a nearest-template run draws nothing to repeat");
     }
-    strokefile::requireTrainingData(o.data);
+    tools::requireTrainingData(o.data);
     return o;
 }
 
@@ -277,13 +277,11 @@ int main(int argc, char** argv) {
     try {
         options = parseOptions(argc, argv);
     } catch (const cli::UsageError& e) {
-        std::cerr << "loo-eval: " << e.what() << "\n"
-                  << kUsage << strokefile::kTrainingOptionsUsage;
+        std::cerr << "loo-eval: " << e.what() << "\n" << kUsage << tools::kTrainingOptionsUsage;
         return 2;
     }
     std::string error;
-    const auto data =
-        strokefile::loadDevData(options->data.humanPaths, options->data.linesPath, error);
+    const auto data = tools::loadDevData(options->data.humanPaths, options->data.linesPath, error);
     if (!data) {
         std::cerr << error << "\n";
         return 2;
@@ -321,7 +319,7 @@ int main(int argc, char** argv) {
     bool belowFloors = false;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::string& group = groups[g];
-        const std::string lineFold = "line" + std::to_string(g % strokefile::kLineFolds);
+        const std::string lineFold = "line" + std::to_string(g % tools::kLineFolds);
         std::vector<LabelledStroke> trainHuman;
         std::vector<LabelledStroke> trainLines;
         for (const auto& s : data->human) {
@@ -345,7 +343,7 @@ int main(int argc, char** argv) {
             std::function<std::optional<GestureId>(const gestures::Stroke&)> recognise;
             std::function<std::string(const gestures::Stroke&)> explain;
             std::optional<gestures::detail::RecogniserModel> model;
-            std::optional<strokefile::NearestTemplate> nearest;
+            std::optional<tools::NearestTemplate> nearest;
             if (options->nearestTemplate) {
                 nearest.emplace(templates);
                 recognise = [&](const gestures::Stroke& points) {
@@ -359,9 +357,9 @@ int main(int argc, char** argv) {
                                  : std::string("no template");
                 };
             } else {
-                strokefile::TrainingSettings settings = options->data.settings;
+                tools::TrainingSettings settings = options->data.settings;
                 settings.network.seed += k;
-                model = strokefile::trainModel(trainHuman, trainLines, settings);
+                model = tools::trainModel(trainHuman, trainLines, settings);
                 // The limits are learnt without the networks: the same for every seed.
                 if (k == 0) {
                     std::fprintf(
@@ -375,7 +373,7 @@ int main(int argc, char** argv) {
                     return gestures::recogniseStroke(points, gestures::kMainWindowGestures, *model);
                 };
                 explain = [&](const gestures::Stroke& points) {
-                    return strokefile::describeJudgement(
+                    return tools::describeJudgement(
                         gestures::detail::judgeStroke(points, gestures::kMainWindowGestures,
                                                       *model),
                         *model);
@@ -397,7 +395,7 @@ int main(int argc, char** argv) {
             for (const auto& s : data->lines) {
                 if (s.person != lineFold)
                     continue;
-                const gestures::Stroke reversed = strokefile::reversedStroke(s.points);
+                const gestures::Stroke reversed = tools::reversedStroke(s.points);
                 for (const auto& [copy, expected] : {std::pair{&s.points, s.expected},
                                                      std::pair{&reversed, opposite(s.expected)}}) {
                     const auto got = recognise(*copy);

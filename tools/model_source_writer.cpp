@@ -8,7 +8,7 @@
 
 #include "gestures/catalogue.h"
 
-namespace strokefile {
+namespace tools {
 namespace {
 
 template <typename Array>
@@ -115,4 +115,4 @@ void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel
         << "    return model;\n}\n\n}  // namespace gestures::detail\n";
 }
 
-}  // namespace strokefile
+}  // namespace tools

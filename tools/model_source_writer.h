@@ -9,7 +9,7 @@
 
 #include "gestures/detail/recogniser_model.h"
 
-namespace strokefile {
+namespace tools {
 
 // The shortest text that reads back as exactly `v`, the same from every standard library.
 [[nodiscard]] std::string exactNumber(double v);
@@ -19,4 +19,4 @@ namespace strokefile {
 void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel& model,
                       const std::vector<std::string>& provenance);
 
-}  // namespace strokefile
+}  // namespace tools

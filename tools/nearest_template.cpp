@@ -6,7 +6,7 @@
 
 #include "gestures/detail/stroke_resampling.h"
 
-namespace strokefile {
+namespace tools {
 
 NearestTemplate::NearestTemplate(std::span<const LabelledStroke> templates) {
     templates_.reserve(templates.size());
@@ -55,4 +55,4 @@ std::optional<NearestTemplate::Match> NearestTemplate::nearest(
                  bestSum / static_cast<double>(query->size() / 2)};
 }
 
-}  // namespace strokefile
+}  // namespace tools

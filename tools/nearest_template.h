@@ -15,7 +15,7 @@
 #include "gestures/stroke.h"
 #include "tools/dev_data.h"
 
-namespace strokefile {
+namespace tools {
 
 class NearestTemplate {
 public:
@@ -48,4 +48,4 @@ private:
     std::vector<Template> templates_;
 };
 
-}  // namespace strokefile
+}  // namespace tools

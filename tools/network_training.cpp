@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-namespace strokefile {
+namespace tools {
 namespace {
 
 // A uniform number in [-1, 1) from the generator's raw output: the standard library's
@@ -294,4 +294,4 @@ TrainedNetwork trainNetwork(std::span<const NetworkSample> samples, std::vector<
     return ensembleOf(members);
 }
 
-}  // namespace strokefile
+}  // namespace tools

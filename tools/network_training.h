@@ -13,7 +13,7 @@
 
 #include "gestures/detail/shape_network.h"
 
-namespace strokefile {
+namespace tools {
 
 struct NetworkSample {
     std::vector<double> inputs;
@@ -92,4 +92,4 @@ template <std::size_t Inputs>
     return net;
 }
 
-}  // namespace strokefile
+}  // namespace tools

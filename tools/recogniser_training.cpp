@@ -15,7 +15,7 @@
 #include "gestures/detail/stroke_resampling.h"
 #include "tools/stroke_transforms.h"
 
-namespace strokefile {
+namespace tools {
 namespace {
 
 using gestures::detail::RecogniserModel;
@@ -489,4 +489,4 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     return model;
 }
 
-}  // namespace strokefile
+}  // namespace tools

@@ -11,7 +11,7 @@
 #include "tools/dev_data.h"
 #include "tools/network_training.h"
 
-namespace strokefile {
+namespace tools {
 
 struct TrainingSettings {
     // The share of training lines that each learnt line limit keeps, and how far beyond that
@@ -39,4 +39,4 @@ struct TrainingSettings {
                                                            std::span<const LabelledStroke> lines,
                                                            const TrainingSettings& settings = {});
 
-}  // namespace strokefile
+}  // namespace tools

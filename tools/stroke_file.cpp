@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace strokefile {
+namespace tools {
 namespace {
 
 // Screen coordinates must fit the platform's int; times are milliseconds and may be large
@@ -188,4 +188,4 @@ std::string_view labelOf(std::optional<gestures::GestureId> id) {
     return id ? gestures::standardIdentifier(*id).value_or("?") : "none";
 }
 
-}  // namespace strokefile
+}  // namespace tools

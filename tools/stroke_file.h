@@ -12,7 +12,7 @@
 #include "gestures/catalogue.h"
 #include "gestures/stroke.h"
 
-namespace strokefile {
+namespace tools {
 
 struct StrokeRecord {
     // The expected standard gesture, or nothing for `none`.
@@ -54,4 +54,4 @@ struct StrokeFile {
 // number that is no standard gesture).
 [[nodiscard]] std::string_view labelOf(std::optional<gestures::GestureId> id);
 
-}  // namespace strokefile
+}  // namespace tools

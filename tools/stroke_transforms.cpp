@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-namespace strokefile {
+namespace tools {
 namespace {
 
 struct Centre {
@@ -284,4 +284,4 @@ gestures::Stroke firstLegScaledStroke(const gestures::Stroke& stroke, double fac
     return out;
 }
 
-}  // namespace strokefile
+}  // namespace tools

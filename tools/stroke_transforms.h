@@ -8,7 +8,7 @@
 
 #include "gestures/stroke.h"
 
-namespace strokefile {
+namespace tools {
 
 // The other ways of drawing a stroke that training learns from and loo-eval scores: tilted
 // either way by these degrees, started these shares of the way round (closed shapes), and
@@ -69,4 +69,4 @@ enum class BoxSide { Left, Top, Right, Bottom };
 // by `factor` about that corner: a check drawn with a longer or shorter first leg.
 [[nodiscard]] gestures::Stroke firstLegScaledStroke(const gestures::Stroke& stroke, double factor);
 
-}  // namespace strokefile
+}  // namespace tools

@@ -6,7 +6,7 @@
 #include "gestures/detail/stroke_inputs.h"
 #include "tools/model_source_writer.h"
 
-namespace strokefile {
+namespace tools {
 
 bool readTrainingOption(std::string_view option, cli::Arguments& args, TrainingSettings& settings) {
     NetworkSettings& net = settings.network;
@@ -76,4 +76,4 @@ std::string describeSettings(const TrainingSettings& s) {
     return text;
 }
 
-}  // namespace strokefile
+}  // namespace tools

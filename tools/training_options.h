@@ -10,7 +10,7 @@
 #include "tools/command_line.h"
 #include "tools/recogniser_training.h"
 
-namespace strokefile {
+namespace tools {
 
 // The options' usage, one line each.
 inline constexpr std::string_view kTrainingOptionsUsage =
@@ -46,4 +46,4 @@ void requireTrainingData(const TrainingInputs& inputs);
 // Every setting, as `name value` pairs separated by spaces.
 [[nodiscard]] std::string describeSettings(const TrainingSettings& settings);
 
-}  // namespace strokefile
+}  // namespace tools

@@ -173,17 +173,17 @@ gestures::Stroke densified(const gestures::Stroke& stroke, std::size_t count, st
 // eight when the line test averaged its bend over three points rather than five).
 TEST_F(DevDataTest, narrowCurlyBracesAreMostlyNoLines) {
     std::string error;
-    const auto data = strokefile::loadDevData(
-        {file("human-dev.strokes"), file("people-dev.strokes")}, file("lines-dev.strokes"), error);
+    const auto data = tools::loadDevData({file("human-dev.strokes"), file("people-dev.strokes")},
+                                         file("lines-dev.strokes"), error);
     ASSERT_TRUE(data) << error;
     std::size_t braces = 0;
     std::size_t taken = 0;
-    for (const strokefile::LabelledStroke& s : data->human) {
+    for (const tools::LabelledStroke& s : data->human) {
         if (s.shape != "left_curly_brace" && s.shape != "right_curly_brace") {
             continue;
         }
         ++braces;
-        if (gestures::recogniseStroke(strokefile::scaledStroke(s.points, 0.5, 1),
+        if (gestures::recogniseStroke(tools::scaledStroke(s.points, 0.5, 1),
                                       gestures::kMainWindowGestures)) {
             ++taken;
         }
@@ -199,8 +199,8 @@ TEST_F(DevDataTest, narrowCurlyBracesAreMostlyNoLines) {
 // boundary between two answers may tip either way, so a few such changes are let pass.
 TEST_F(DevDataTest, sameAnswerAtAnySamplingDensity) {
     std::string error;
-    const auto data = strokefile::loadDevData(
-        {file("human-dev.strokes"), file("people-dev.strokes")}, file("lines-dev.strokes"), error);
+    const auto data = tools::loadDevData({file("human-dev.strokes"), file("people-dev.strokes")},
+                                         file("lines-dev.strokes"), error);
     ASSERT_TRUE(data) << error;
     std::size_t strokes = 0;
     std::size_t changed = 0;
@@ -209,7 +209,7 @@ TEST_F(DevDataTest, sameAnswerAtAnySamplingDensity) {
         return gestures::recogniseStroke(s, gestures::kMainWindowGestures);
     };
     for (const auto* group : {&data->human, &data->lines}) {
-        for (const strokefile::LabelledStroke& s : *group) {
+        for (const tools::LabelledStroke& s : *group) {
             const auto original = answer(s.points);
             for (const gestures::Stroke& copy :
                  {resampled(s.points, 30), densified(s.points, 300, seed++)}) {
@@ -232,8 +232,8 @@ TEST_F(DevDataTest, sameAnswerAtAnySamplingDensity) {
 // one in 200 of them (a stroke right on a boundary between two answers may tip either way).
 TEST_F(DevDataTest, sameAnswerFromAnyStartAndEitherWayRound) {
     std::string error;
-    const auto data = strokefile::loadDevData(
-        {file("human-dev.strokes"), file("people-dev.strokes")}, file("lines-dev.strokes"), error);
+    const auto data = tools::loadDevData({file("human-dev.strokes"), file("people-dev.strokes")},
+                                         file("lines-dev.strokes"), error);
     ASSERT_TRUE(data) << error;
     auto answer = [](const gestures::Stroke& s) {
         return gestures::recogniseStroke(s, gestures::kMainWindowGestures);
@@ -251,16 +251,15 @@ TEST_F(DevDataTest, sameAnswerFromAnyStartAndEitherWayRound) {
         std::size_t changed = 0;
     };
     Way ways[] = {
-        {"reversed", [](const gestures::Stroke& s) { return strokefile::reversedStroke(s); }},
+        {"reversed", [](const gestures::Stroke& s) { return tools::reversedStroke(s); }},
         {"a quarter round",
-         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.25); }},
-        {"half round",
-         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.5); }},
+         [](const gestures::Stroke& s) { return tools::startShiftedStroke(s, 0.25); }},
+        {"half round", [](const gestures::Stroke& s) { return tools::startShiftedStroke(s, 0.5); }},
         {"three quarters round",
-         [](const gestures::Stroke& s) { return strokefile::startShiftedStroke(s, 0.75); }},
+         [](const gestures::Stroke& s) { return tools::startShiftedStroke(s, 0.75); }},
     };
     std::size_t closed = 0;
-    for (const strokefile::LabelledStroke& s : data->human) {
+    for (const tools::LabelledStroke& s : data->human) {
         const gestures::StrokePoint& a = s.points.front();
         const gestures::StrokePoint& b = s.points.back();
         if (!(std::hypot(a.x - b.x, a.y - b.y) < 0.1 * pathOf(s.points))) {
@@ -270,7 +269,7 @@ TEST_F(DevDataTest, sameAnswerFromAnyStartAndEitherWayRound) {
         // Started elsewhere, the copy goes once round its outline and stops: its answer is
         // compared with that of the outline from the stroke's own start.
         const auto asDrawn = answer(s.points);
-        const auto outline = answer(strokefile::startShiftedStroke(s.points, 0));
+        const auto outline = answer(tools::startShiftedStroke(s.points, 0));
         for (Way& way : ways) {
             const auto& original = &way == &ways[0] ? asDrawn : outline;
             way.changed += answer(way.copy(s.points)) != original ? 1 : 0;

@@ -11,8 +11,8 @@
 
 namespace {
 
-using strokefile::parseStrokeLine;
-using strokefile::parseStrokeText;
+using tools::parseStrokeLine;
+using tools::parseStrokeText;
 
 TEST(StrokeLineTest, readsLabelAndPointsWithAndWithoutTimes) {
     const auto r = parseStrokeLine("sgiCircle 120,45 121.5,-47,16 .5,3");
@@ -101,7 +101,7 @@ TEST(StrokeTextTest, readsAFileWithoutAFinalLineEnd) {
 }
 
 TEST(StrokeFileTest, saysWhenTheFileCannotBeOpened) {
-    const auto file = strokefile::readStrokeFile("/nonexistent/dir/x.strokes");
+    const auto file = tools::readStrokeFile("/nonexistent/dir/x.strokes");
     EXPECT_EQ(file.error, "/nonexistent/dir/x.strokes: cannot open");
 }
 
@@ -133,7 +133,7 @@ TEST(DevDataLabelTest, labelledFileGivesPersonSetAndShape) {
         "2,2\n",
         "people");
     std::string error;
-    const auto labelled = strokefile::labelHumanStrokes(file.strokes, error);
+    const auto labelled = tools::labelHumanStrokes(file.strokes, error);
     ASSERT_TRUE(labelled) << error;
     ASSERT_EQ(labelled->size(), 2u);
     EXPECT_EQ((*labelled)[0].person, "C03");
@@ -148,7 +148,7 @@ TEST(DevDataLabelTest, labelledFileGivesPersonSetAndShape) {
 TEST(DevDataLabelTest, unlabelledFileOfAnotherSizeIsRefused) {
     const auto file = parseStrokeText("none 1,1 2,2\nnone 3,3 4,4\n", "short");
     std::string error;
-    EXPECT_FALSE(strokefile::labelHumanStrokes(file.strokes, error));
+    EXPECT_FALSE(tools::labelHumanStrokes(file.strokes, error));
     EXPECT_NE(error, "");
 }
 

@@ -30,7 +30,7 @@ using namespace testing_strokes;
 constexpr const auto& kMainWindow = gestures::kMainWindowGestures;
 
 std::string nameOf(std::optional<GestureId> id) {
-    return std::string(strokefile::labelOf(id));
+    return std::string(tools::labelOf(id));
 }
 
 std::optional<GestureId> recognise(const Stroke& s) {
@@ -54,10 +54,10 @@ std::vector<Fixture> fixtures() {
          polygonStroke({100, 200, 100, 320, 400, 320, 400, 200}, 15)},
         {"triangle", gestures::sgiTriangle, polygonStroke({300, 100, 180, 320, 420, 320}, 20)},
     };
-    const strokefile::StrokeFile file =
-        strokefile::readStrokeFile(std::string(GS_FIXTURE_DIR) + "/human_gestures.strokes");
+    const tools::StrokeFile file =
+        tools::readStrokeFile(std::string(GS_FIXTURE_DIR) + "/human_gestures.strokes");
     EXPECT_EQ(file.error, "");
-    for (const strokefile::StrokeRecord& r : file.strokes) {
+    for (const tools::StrokeRecord& r : file.strokes) {
         out.push_back({"human_line" + std::to_string(r.line) + "_" + nameOf(r.expected),
                        *r.expected, r.points});
     }
@@ -138,28 +138,26 @@ struct Transform {
 
 const std::vector<Transform>& transforms() {
     static const std::vector<Transform> table = {
-        {"scaled_down", [](const Stroke& s) { return strokefile::scaledStroke(s, 0.5, 0.5); },
-         false},
-        {"scaled_up", [](const Stroke& s) { return strokefile::scaledStroke(s, 3, 3); }, false},
+        {"scaled_down", [](const Stroke& s) { return tools::scaledStroke(s, 0.5, 0.5); }, false},
+        {"scaled_up", [](const Stroke& s) { return tools::scaledStroke(s, 3, 3); }, false},
         {"translated", [](const Stroke& s) { return translated(s, 5000, -3000); }, false},
         {"near_int_limits",
          [](const Stroke& s) { return translated(s, 2147482000.0, -2147482000.0); }, false},
         {"densified", densified, false},
         {"thinned", thinned, false},
         {"traced_by_a_slow_mouse", tracedBySlowMouse, false},
-        {"rotated_10", [](const Stroke& s) { return strokefile::rotatedStroke(s, 10); }, false},
-        {"rotated_minus_10", [](const Stroke& s) { return strokefile::rotatedStroke(s, -10); },
-         false},
-        {"reversed", strokefile::reversedStroke, true},
+        {"rotated_10", [](const Stroke& s) { return tools::rotatedStroke(s, 10); }, false},
+        {"rotated_minus_10", [](const Stroke& s) { return tools::rotatedStroke(s, -10); }, false},
+        {"reversed", tools::reversedStroke, true},
         {"started_a_third_round",
-         [](const Stroke& s) { return strokefile::startShiftedStroke(s, 1.0 / 3); }, true},
+         [](const Stroke& s) { return tools::startShiftedStroke(s, 1.0 / 3); }, true},
         {"started_two_thirds_round_reversed",
          [](const Stroke& s) {
-             return strokefile::reversedStroke(strokefile::startShiftedStroke(s, 2.0 / 3));
+             return tools::reversedStroke(tools::startShiftedStroke(s, 2.0 / 3));
          },
          true},
-        {"squeezed", [](const Stroke& s) { return strokefile::scaledStroke(s, 0.6, 1); }, true},
-        {"stretched", [](const Stroke& s) { return strokefile::scaledStroke(s, 1, 0.6); }, true},
+        {"squeezed", [](const Stroke& s) { return tools::scaledStroke(s, 0.6, 1); }, true},
+        {"stretched", [](const Stroke& s) { return tools::scaledStroke(s, 1, 0.6); }, true},
     };
     return table;
 }
@@ -200,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeFixtureTest, ::testing::ValuesIn(fixtures(
 TEST(CheckMarkTest, drawnBackwardsIsNoCheck) {
     for (const Fixture& f : fixtures()) {
         if (f.expected == gestures::sgiCheck) {
-            EXPECT_NE(recognise(strokefile::reversedStroke(f.stroke)), gestures::sgiCheck)
-                << f.name;
+            EXPECT_NE(recognise(tools::reversedStroke(f.stroke)), gestures::sgiCheck) << f.name;
         }
     }
 }
@@ -225,7 +222,7 @@ TEST_P(LineTest, goesTheWayItWasDrawnAndItsReverseTheOtherWay) {
     const LineCase& c = GetParam();
     const Stroke line = lineStroke(c.degrees, 220, c.bow, c.hook);
     const auto forward = recognise(line);
-    const auto backward = recognise(strokefile::reversedStroke(line));
+    const auto backward = recognise(tools::reversedStroke(line));
     EXPECT_EQ(nameOf(forward), nameOf(c.expected));
     EXPECT_EQ(nameOf(backward), nameOf(c.reversed));
     EXPECT_NE(forward, backward);
@@ -279,8 +276,7 @@ TEST(JitteryLineTest, samplesJitteringBackAndForthAlongTheLineStillMakeALine) {
             line.push_back({200 + along * std::cos(a), 200 + along * std::sin(a), 10.0 * i});
         }
         EXPECT_EQ(nameOf(recognise(line)), nameOf(c.expected)) << c.degrees;
-        EXPECT_EQ(nameOf(recognise(strokefile::reversedStroke(line))), nameOf(c.reversed))
-            << c.degrees;
+        EXPECT_EQ(nameOf(recognise(tools::reversedStroke(line))), nameOf(c.reversed)) << c.degrees;
     }
 }
 
@@ -370,7 +366,7 @@ std::vector<NamedShapeCase> namedShapes() {
     // A triangle begun at its apex that runs on a fifth of the way down its first side, drawn
     // backwards: the run on comes first.
     out.push_back({"triangle_run_on_past_its_apex_drawn_backwards", gestures::sgiTriangle,
-                   strokefile::reversedStroke(
+                   tools::reversedStroke(
                        polylineStroke({300, 100, 200, 280, 400, 280, 300, 100, 280, 136}, 12))});
     // The same drawn through the window at twice the scale, as the panel received it: the end
     // lands on the first side a pixel from the start, where the chord between them points

@@ -40,7 +40,7 @@ TEST(HookedStroke, runsIntoTheStrokeAfterTurningAsAsked) {
     stroke.push_back({200, 160, 310});
     const double path = 150 + std::hypot(10.0, 10.0);
     for (const double degrees : {90.0, -90.0, 150.0}) {
-        const gestures::Stroke out = strokefile::hookedStroke(stroke, 0.1, degrees);
+        const gestures::Stroke out = tools::hookedStroke(stroke, 0.1, degrees);
         ASSERT_GT(out.size(), stroke.size());
         const std::size_t hookPoints = out.size() - stroke.size();
         EXPECT_EQ(
@@ -63,7 +63,7 @@ TEST(HookedStroke, runsIntoTheStrokeAfterTurningAsAsked) {
     }
     // Nothing to hook onto: a stroke with no length comes back as it was.
     const gestures::Stroke dot = {{5, 5, 0}, {5, 5, 10}};
-    EXPECT_EQ(strokefile::hookedStroke(dot, 0.1, 90), dot);
+    EXPECT_EQ(tools::hookedStroke(dot, 0.1, 90), dot);
 }
 
 // A check's first leg drawn longer: everything before the corner moved away from it by the
@@ -77,9 +77,9 @@ TEST(FirstLegScaledStroke, movesOnlyTheFirstLegAwayFromTheCorner) {
         check.push_back({30.0 + 4.0 * i, 40.0 - 4.0 * i, 100.0 + 10.0 * i});
     }
     for (const double degrees : {0.0, 90.0, -150.0}) {
-        const gestures::Stroke turned = strokefile::rotatedStroke(check, degrees);
-        ASSERT_EQ(strokefile::farthestFromChord(turned), 10u) << degrees;
-        const gestures::Stroke out = strokefile::firstLegScaledStroke(turned, 1.5);
+        const gestures::Stroke turned = tools::rotatedStroke(check, degrees);
+        ASSERT_EQ(tools::farthestFromChord(turned), 10u) << degrees;
+        const gestures::Stroke out = tools::firstLegScaledStroke(turned, 1.5);
         ASSERT_EQ(out.size(), turned.size());
         const gestures::StrokePoint& corner = turned[10];
         for (std::size_t i = 0; i < out.size(); ++i) {
@@ -111,20 +111,20 @@ TEST(BowedStroke, pushesOutOneSideAndKeepsTheCornersAndTheOppositeSide) {
     const std::size_t topMiddle = 54;
     const std::vector<std::size_t> corners = {0, 12, 32, 44, 64};
     struct Case {
-        strokefile::BoxSide side;
+        tools::BoxSide side;
         std::size_t bowed;
         std::size_t kept;
         double dx;
         double dy;
     };
     const std::vector<Case> cases = {
-        {strokefile::BoxSide::Right, rightMiddle, leftMiddle, 0.2 * 100, 0},
-        {strokefile::BoxSide::Left, leftMiddle, rightMiddle, -0.2 * 100, 0},
-        {strokefile::BoxSide::Bottom, bottomMiddle, topMiddle, 0, 0.2 * 60},
-        {strokefile::BoxSide::Top, topMiddle, bottomMiddle, 0, -0.2 * 60},
+        {tools::BoxSide::Right, rightMiddle, leftMiddle, 0.2 * 100, 0},
+        {tools::BoxSide::Left, leftMiddle, rightMiddle, -0.2 * 100, 0},
+        {tools::BoxSide::Bottom, bottomMiddle, topMiddle, 0, 0.2 * 60},
+        {tools::BoxSide::Top, topMiddle, bottomMiddle, 0, -0.2 * 60},
     };
     for (const Case& c : cases) {
-        const gestures::Stroke out = strokefile::bowedStroke(square, c.side, 0.2);
+        const gestures::Stroke out = tools::bowedStroke(square, c.side, 0.2);
         ASSERT_EQ(out.size(), square.size());
         const auto side = static_cast<int>(c.side);
         EXPECT_NEAR(out[c.bowed].x - square[c.bowed].x, c.dx, 1e-9) << side;
@@ -141,7 +141,7 @@ TEST(BowedStroke, pushesOutOneSideAndKeepsTheCornersAndTheOppositeSide) {
     }
     // A stroke with no width or no height has no box to bow.
     const gestures::Stroke flat = {{5, 5, 0}, {50, 5, 10}};
-    EXPECT_EQ(strokefile::bowedStroke(flat, strokefile::BoxSide::Top, 0.3), flat);
+    EXPECT_EQ(tools::bowedStroke(flat, tools::BoxSide::Top, 0.3), flat);
 }
 
 // A square run on past its start: the square as its outline (up to where it comes back to its
@@ -160,7 +160,7 @@ TEST(OvershotStroke, drawsTheFirstSideAgainTurnedAboutTheStart) {
     walk(10, 80, 5, 0, 20);
     walk(110, 80, 0, -5, 12);
     walk(110, 20, -5, 0, 21);
-    const gestures::Stroke outline = strokefile::startShiftedStroke(square, 0);
+    const gestures::Stroke outline = tools::startShiftedStroke(square, 0);
     struct Case {
         double degrees;
         // Where the first point run on lies: the square's second point turned about its first.
@@ -170,7 +170,7 @@ TEST(OvershotStroke, drawsTheFirstSideAgainTurnedAboutTheStart) {
     // y grows downwards: a clockwise turn on the screen takes "down" to "left".
     const std::vector<Case> cases = {{0, 10, 25}, {90, 5, 20}, {-90, 15, 20}};
     for (const Case& c : cases) {
-        const gestures::Stroke out = strokefile::overshotStroke(square, 0.2, c.degrees);
+        const gestures::Stroke out = tools::overshotStroke(square, 0.2, c.degrees);
         ASSERT_GT(out.size(), outline.size()) << c.degrees;
         EXPECT_TRUE(std::equal(outline.begin(), outline.end(), out.begin())) << c.degrees;
         // 0.2 of 320 pixels is 64: the whole left side (60) and one step more.
@@ -183,8 +183,8 @@ TEST(OvershotStroke, drawsTheFirstSideAgainTurnedAboutTheStart) {
     }
 }
 
-strokefile::LabelledStroke labelled(std::optional<gestures::GestureId> expected, const char* shape,
-                                    gestures::Stroke points) {
+tools::LabelledStroke labelled(std::optional<gestures::GestureId> expected, const char* shape,
+                               gestures::Stroke points) {
     return {expected, shape, "P1", "P", std::move(points)};
 }
 
@@ -206,15 +206,15 @@ TEST(NearestTemplate, answersWithTheNearestTemplateKeepingDirectionAndAspect) {
     const gestures::Stroke v = {{0, 0, 0}, {10, 14, 10}, {20, 0, 20}};
     const gestures::Stroke narrowV = {{0, 0, 0}, {3, 14, 10}, {6, 0, 20}};
     const gestures::Stroke right = {{0, 0, 0}, {10, 0, 10}, {20, 0, 20}};
-    const std::vector<strokefile::LabelledStroke> templates = {
+    const std::vector<tools::LabelledStroke> templates = {
         labelled(gestures::sgiCheck, "check", check),
-        labelled(std::nullopt, "reversed check", strokefile::reversedStroke(check)),
+        labelled(std::nullopt, "reversed check", tools::reversedStroke(check)),
         labelled(std::nullopt, "v", v),
         labelled(std::nullopt, "narrow v", narrowV),
         labelled(gestures::sgiRight, "right", right),
-        labelled(gestures::sgiLeft, "left", strokefile::reversedStroke(right)),
+        labelled(gestures::sgiLeft, "left", tools::reversedStroke(right)),
     };
-    const strokefile::NearestTemplate nearest(templates);
+    const tools::NearestTemplate nearest(templates);
     struct Row {
         const char* what;
         gestures::Stroke stroke;
@@ -223,12 +223,12 @@ TEST(NearestTemplate, answersWithTheNearestTemplateKeepingDirectionAndAspect) {
     const Row rows[] = {
         {"a check drawn elsewhere, three times as large", movedAndScaled(check, 200, -40, 3),
          "check"},
-        {"a check drawn backwards", strokefile::reversedStroke(movedAndScaled(check, 7, 7, 2)),
+        {"a check drawn backwards", tools::reversedStroke(movedAndScaled(check, 7, 7, 2)),
          "reversed check"},
         {"a v a tenth its size", movedAndScaled(v, 50, 50, 0.1), "v"},
         {"a narrow v", movedAndScaled(narrowV, -30, 10, 5), "narrow v"},
         {"a right stroke", movedAndScaled(right, 0, 300, 4), "right"},
-        {"a left stroke", strokefile::reversedStroke(movedAndScaled(right, 0, 300, 4)), "left"},
+        {"a left stroke", tools::reversedStroke(movedAndScaled(right, 0, 300, 4)), "left"},
     };
     for (const Row& row : rows) {
         const auto match = nearest.nearest(row.stroke);
@@ -244,23 +244,23 @@ TEST(NearestTemplate, answersWithTheNearestTemplateKeepingDirectionAndAspect) {
 }
 
 TEST(NearestTemplate, answersNothingForAStrokeWithoutLengthOrWithoutTemplates) {
-    const std::vector<strokefile::LabelledStroke> templates = {
+    const std::vector<tools::LabelledStroke> templates = {
         labelled(gestures::sgiRight, "right", {{0, 0, 0}, {20, 0, 10}}),
         labelled(std::nullopt, "dot", {{5, 5, 0}, {5, 5, 10}}),
     };
-    const strokefile::NearestTemplate nearest(templates);
+    const tools::NearestTemplate nearest(templates);
     EXPECT_FALSE(nearest.nearest(gestures::Stroke{{3, 3, 0}, {3, 3, 10}}));
     // The dot was no template: a stroke with length is nearest the line.
     const auto match = nearest.nearest(gestures::Stroke{{0, 0, 0}, {0, 9, 10}});
     ASSERT_TRUE(match);
     EXPECT_EQ(match->shape, "right");
-    EXPECT_FALSE(strokefile::NearestTemplate({}).nearest(gestures::Stroke{{0, 0, 0}, {20, 0, 10}}));
+    EXPECT_FALSE(tools::NearestTemplate({}).nearest(gestures::Stroke{{0, 0, 0}, {20, 0, 10}}));
 }
 
 // Two classes in four inputs, apart along the first two and noise in the others: any working
 // learner separates them.
-std::vector<strokefile::NetworkSample> separableSet() {
-    std::vector<strokefile::NetworkSample> samples;
+std::vector<tools::NetworkSample> separableSet() {
+    std::vector<tools::NetworkSample> samples;
     std::uint32_t state = 7;
     auto noise = [&state]() {
         state = state * 1664525u + 1013904223u;
@@ -275,11 +275,11 @@ std::vector<strokefile::NetworkSample> separableSet() {
 }
 
 gestures::detail::ShapeNetwork<4> learnt(std::uint32_t seed) {
-    strokefile::NetworkSettings settings;
+    tools::NetworkSettings settings;
     settings.seed = seed;
     // The development data gives some 100,000 samples an epoch; this set needs more passes.
     settings.epochs = 300;
-    return strokefile::shapeNetwork<4>(strokefile::trainNetwork(
+    return tools::shapeNetwork<4>(tools::trainNetwork(
         separableSet(), {gestures::sgiCircle, gestures::detail::kRejectLabel}, settings));
 }
 
@@ -343,7 +343,7 @@ TEST(NetworkTraining, theRecogniserRoundsAsTrainingDoes) {
 }
 
 // The scores of a network as training leaves it, of any size, before the softmax.
-std::vector<double> scoresOf(const strokefile::TrainedNetwork& net, const std::vector<double>& x) {
+std::vector<double> scoresOf(const tools::TrainedNetwork& net, const std::vector<double>& x) {
     std::vector<double> h(net.hidden);
     for (std::size_t j = 0; j < net.hidden; ++j) {
         h[j] = net.hiddenBias[j];
@@ -365,21 +365,21 @@ std::vector<double> scoresOf(const strokefile::TrainedNetwork& net, const std::v
 // Joined networks score every input as the mean of their scores, members of different sizes
 // alike.
 TEST(NetworkTraining, aJoinedNetworkScoresTheMeanOfItsMembers) {
-    strokefile::TrainedNetwork a;
+    tools::TrainedNetwork a;
     a.labels = {gestures::sgiCircle, gestures::detail::kRejectLabel};
     a.hidden = 2;
     a.hiddenWeights = {1, -2, 0.5, 3};
     a.hiddenBias = {0.1, -0.4};
     a.outputWeights = {2, -1, -3, 0.25};
     a.outputBias = {0.5, -0.5};
-    strokefile::TrainedNetwork b = a;
+    tools::TrainedNetwork b = a;
     b.hidden = 3;
     b.hiddenWeights = {-1, 1, 2, 2, 0.3, -0.7};
     b.hiddenBias = {0, 0.2, 0.9};
     b.outputWeights = {1, 4, -2, -1, 0.5, 3};
     b.outputBias = {-1, 2};
-    const std::vector<strokefile::TrainedNetwork> members{a, b};
-    const strokefile::TrainedNetwork joined = strokefile::ensembleOf(members);
+    const std::vector<tools::TrainedNetwork> members{a, b};
+    const tools::TrainedNetwork joined = tools::ensembleOf(members);
     ASSERT_EQ(joined.hidden, 5u);
     for (const std::vector<double>& x :
          std::vector<std::vector<double>>{{0, 0}, {1, 2}, {-2, 0.5}, {3, -1}}) {
