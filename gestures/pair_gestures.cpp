@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "gestures/touch_recogniser.h"
+#include "gestures/touch_thresholds.h"
 
 namespace gestures {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gestures/touch_recogniser.h"
+#include "gestures/touch_thresholds.h"
 
 namespace gestures {
 namespace {

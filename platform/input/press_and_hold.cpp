@@ -9,7 +9,7 @@
 #include <QTouchEvent>
 #include <QWidget>
 
-#include "gestures/touch_recogniser.h"
+#include "gestures/touch_thresholds.h"
 #include "platform/components/tcontrol.h"
 
 namespace {
