@@ -78,7 +78,7 @@ double outlineSum(Term term) {
     return (a + b) + (c + d);
 }
 
-// The strength of the sharpest corners of a closed outline of kOutlinePoints points (its last
+// The strength of the sharpest corners of a closed outline of kOutlinePoints points (its first
 // point repeated at the end), in turns, strongest first. A corner is the turning at two
 // neighbouring points, so that a rounded corner that the resampling splits across two points
 // counts whole, and it is taken where that turning is at least as strong as at either side, so

@@ -40,7 +40,7 @@ enum ClosedFeature : std::size_t {
     kHarmonic5,
     kRoundness,   // isoperimetric ratio: 1 for a circle
     kClosureGap,  // gap between the outline's ends, over its length
-    kTurns,       // total turning along the drawn path, in turns
+    kTurns,       // size of the turning once round the outline, its ends joined, in turns
     kCorner1,     // the outline's sharpest corners, strongest first, in turns
     kCorner2,
     kCorner3,
@@ -65,10 +65,12 @@ inline constexpr double kClosedCandidateGap = 0.5;
 // spread of the distance from the centre, its 3rd to 5th harmonics along the outline and the
 // isoperimetric ratio, all measured after the outline's spread has been made equal in every
 // direction; then the gap between the outline's ends over its length, measured likewise, since
-// shapes that only nearly close (a question mark) tend to leave a wider one; the total turning
-// along the drawn path, in turns; and how sharp its five sharpest corners are (a triangle has
-// three, a square four, a circle none), none of which depends on where the outline starts or
-// which way round it goes. Nothing when the outline is degenerate or too elongated.
+// shapes that only nearly close (a question mark) tend to leave a wider one; how far it turns
+// once round, from its first point through the join of its last point back to the first, in
+// turns whichever way round, taken before the spread is equalised; and how sharp its five
+// sharpest corners are (a triangle has three, a square four, a circle none), none of which
+// depends on where the outline starts or which way round it goes. Nothing when the outline is
+// degenerate or too elongated.
 [[nodiscard]] std::optional<ClosedFeatures> closedShapeFeatures(std::span<const Vec2> loop);
 
 // Only the closure gap feature of the outline `loop`, for choosing between outlines before
