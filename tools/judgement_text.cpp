@@ -97,11 +97,17 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
                    fixed(model.minNearlyClosedProbability) +
                    "; as an open stroke:" + classes(model.openShapes, a.open);
         case StrokeKind::Open: {
-            const std::string gap = outline ? fixed((*outline)[gestures::detail::kClosureGap])
-                                            : std::string("over 0.5");
-            return "open stroke (no line: " + lineRefusal(l, model.line) + "; not closed: gap " +
-                   gap + ", limit " + fixed(model.maxClosedGap) +
-                   "):" + classes(model.openShapes, a.open);
+            // Without an outline there is no closure gap to give, nor a bound on it: the ends
+            // may stay too far apart for one, or come close round an outline that is degenerate
+            // or too elongated to measure (a line drawn back on itself). The gap between the
+            // stroke's own ends, an input of the open classifier, is shown instead.
+            const std::string closure =
+                outline ? "gap " + fixed((*outline)[gestures::detail::kClosureGap]) + ", limit " +
+                              fixed(model.maxClosedGap)
+                        : "no closed outline, " + openInputName(gestures::detail::kEndGap) + " " +
+                              fixed(a.open[gestures::detail::kEndGap]);
+            return "open stroke (no line: " + lineRefusal(l, model.line) +
+                   "; not closed: " + closure + "):" + classes(model.openShapes, a.open);
         }
     }
     return "";

@@ -146,11 +146,24 @@ TEST_F(GestureEvalTest, explainsEachAnswerAndEachRefusal) {
          "--gestures sgiSquare",
          {"closed outline", "turned away: sgiCircle is not registered"}},
         {"none 100,100 105,101 110,100", "", {"unusable", "turned away: nothing to judge"}},
-        // A zig-zag: no line, not closed, and no check.
+        // A zig-zag: no line, not closed, and no check. Its ends never come near: no outline.
         {"none 100,100 140,160 180,100 220,160 260,100 300,160",
          "",
-         {"open stroke (no line: ", "not closed",
+         {"open stroke (no line: ", "not closed: no closed outline, end gap ",
           "turned away: most like a shape that is no gesture"}},
+        // Out and back 10 pixels lower: the ends close to 10 / 610 of the path, but the outline
+        // is a line drawn back on itself, too elongated to measure. No gap to compare with a
+        // limit, and none over the candidates' bound either: the ends' own gap is given.
+        {"none 100,100 400,100 400,110 100,110",
+         "",
+         {"open stroke (no line: ", "not closed: no closed outline, end gap 0.02)"}},
+        // A circle of 300 degrees and a tail down from its end: the outline closes to a fifth
+        // of its length but leaves the tail out, so it is not even nearly closed; its gap is
+        // the outline's, against the limit.
+        {"none 300,200 266,206 236,223 213,250 202,283 202,317 213,350 236,377 266,394 300,400 "
+         "334,394 364,377 387,350 398,317 398,283 387,250 387,300 387,350 387,400 387,450 387,500",
+         "",
+         {"open stroke (no line: ", "not closed: gap 0.2", ", limit "}},
     };
     for (const Row& row : rows) {
         const fs::path a = write("a.strokes", row.stroke + "\n");
