@@ -143,9 +143,8 @@ private:
         }
         // A few units at a time, each summed in input order as `weighted` sums it (the same
         // result to the last bit): independent sums hide the adder's latency, which one unit's
-        // chain of additions pays at every input. 48 units over 60 inputs took 1.2 us one unit
-        // at a time, 0.54 us four at a time; eight at a time did no better over the development
-        // strokes.
+        // chain of additions pays at every input. Four at a time paid; eight did no better over
+        // the development strokes (the figures are in docs/performance.md).
         constexpr std::size_t kBlock = 4;
         static_assert(kHiddenUnits % kBlock == 0);
         std::array<double, kHiddenUnits> h;
