@@ -3,21 +3,10 @@
 
 #include <array>
 
+#include "gestures/standard_gestures.h"
+
 namespace gestures {
 namespace {
-
-constexpr std::array<std::string_view, 35> kStandard = {
-    "sgiNoGesture",     "sgiLeft",           "sgiRight",           "sgiUp",
-    "sgiDown",          "sgiUpLeft",         "sgiUpRight",         "sgiDownLeft",
-    "sgiDownRight",     "sgiLeftUp",         "sgiLeftDown",        "sgiRightUp",
-    "sgiRightDown",     "sgiUpDown",         "sgiDownUp",          "sgiLeftRight",
-    "sgiRightLeft",     "sgiUpLeftLong",     "sgiUpRightLong",     "sgiDownLeftLong",
-    "sgiDownRightLong", "sgiScratchout",     "sgiTriangle",        "sgiSquare",
-    "sgiCheck",         "sgiCurlicue",       "sgiDoubleCurlicue",  "sgiCircle",
-    "sgiDoubleCircle",  "sgiSemiCircleLeft", "sgiSemiCircleRight", "sgiChevronUp",
-    "sgiChevronDown",   "sgiChevronLeft",    "sgiChevronRight",
-};
-static_assert(kStandard.size() == kLastStandardGesture - kFirstStandardGesture + 1);
 
 constexpr std::array<std::string_view, 5> kInteractive = {
     "igZoom", "igPan", "igRotate", "igTwoFingerTap", "igPressAndTap",
@@ -26,16 +15,17 @@ constexpr std::array<std::string_view, 5> kInteractive = {
 }  // namespace
 
 std::optional<std::string_view> standardIdentifier(int id) noexcept {
-    if (id < kFirstStandardGesture || id > kLastStandardGesture) {
+    const StandardGesture* g = standardGesture(id);
+    if (g == nullptr) {
         return std::nullopt;
     }
-    return kStandard[static_cast<std::size_t>(id)];
+    return g->identifier;
 }
 
 std::optional<GestureId> standardGestureId(std::string_view identifier) noexcept {
-    for (std::size_t i = 0; i < kStandard.size(); ++i) {
-        if (kStandard[i] == identifier) {
-            return static_cast<GestureId>(i);
+    for (const StandardGesture& g : kStandardGestures) {
+        if (g.identifier == identifier) {
+            return g.id;
         }
     }
     return std::nullopt;
@@ -46,10 +36,6 @@ std::optional<std::string_view> interactiveName(int id) noexcept {
         return std::nullopt;
     }
     return kInteractive[static_cast<std::size_t>(id - igiZoom)];
-}
-
-std::span<const std::string_view> standardIdentifiers() noexcept {
-    return kStandard;
 }
 
 }  // namespace gestures

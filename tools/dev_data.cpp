@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "gestures/standard_gestures.h"
+
 namespace tools {
 namespace {
 
@@ -30,7 +32,8 @@ std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
     out.reserve(records.size());
     if (hasComments(records)) {
         for (const StrokeRecord& r : records) {
-            out.push_back({r.expected, r.shape, r.person, setOf(r.person), r.points});
+            out.push_back({gestures::gestureRecordedAs(r.shape), r.shape, r.person, setOf(r.person),
+                           r.points});
         }
         return out;
     }
@@ -46,8 +49,8 @@ std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
         std::string person = "s";
         person.append(2 - number.size(), '0').append(number);
         const std::string_view shape = kPositionalShapes[(i % perSpeed) / kStrokesPerShape];
-        out.push_back({records[i].expected, std::string(shape), person, std::string(kPositionalSet),
-                       records[i].points});
+        out.push_back({gestures::gestureRecordedAs(shape), std::string(shape), person,
+                       std::string(kPositionalSet), records[i].points});
     }
     return out;
 }

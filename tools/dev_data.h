@@ -44,6 +44,9 @@ inline constexpr std::array<std::string_view, 16> kPositionalShapes = {
 inline constexpr std::string_view kPositionalSet = "$1";
 
 struct LabelledStroke {
+    // The gesture the stroke is: for a human stroke, the one whose recorded shapes name its
+    // shape (standard_gestures.h), whatever the file's own label says, so that a shape becomes
+    // a gesture in one place; for a synthetic line, the file's label.
     std::optional<gestures::GestureId> expected;
     // The shape's name in its recording ("check", "v", ...); "line" for synthetic lines.
     std::string shape;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // gesture-eval: runs the stroke recogniser over stroke files.
 //
-//   gesture-eval [--gestures ID,ID,...] [--explain] FILE...
+//   gesture-eval [--gestures ID,ID,...|all] [--explain] FILE...
 //
-// One line per stroke on standard output, in input order: expected, recognised (an identifier
-// or `none`) and the recognition time in microseconds, separated by tabs; with --explain a
-// fourth field says which reading of the stroke was judged, each class's probability, and why a
-// stroke was turned away. A summary on standard error. A malformed line stops it with
-// `FILE:LINE: what is wrong` and exit code 2.
+// One line per stroke on standard output, in input order: the answer due among the registered
+// gestures (the file's label, its family's gesture where only that is registered, or `none`
+// where neither is), recognised (an identifier or `none`) and the recognition time in microseconds,
+// separated by tabs; with --explain a fourth field says which reading of the stroke was judged,
+// each class's probability, and why a stroke was turned away. A summary on standard error. A
+// malformed line stops it with `FILE:LINE: what is wrong` and exit code 2.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,35 +19,14 @@
 
 #include "gestures/detail/stroke_judgement.h"
 #include "gestures/main_window_gestures.h"
+#include "gestures/standard_gestures.h"
 #include "gestures/stroke_recogniser.h"
 #include "tools/command_line.h"
+#include "tools/gesture_list.h"
 #include "tools/judgement_text.h"
 #include "tools/stroke_file.h"
 
-namespace {
-
 using gestures::GestureId;
-
-// The identifiers of a comma-separated list; nothing when one is unknown.
-std::optional<std::vector<GestureId>> parseGestureList(std::string_view text) {
-    std::vector<GestureId> ids;
-    while (true) {
-        const std::size_t comma = text.find(',');
-        const std::optional<GestureId> id = gestures::standardGestureId(text.substr(0, comma));
-        if (!id) {
-            std::cerr << "gesture-eval: unknown gesture identifier '" << text.substr(0, comma)
-                      << "'\n";
-            return std::nullopt;
-        }
-        ids.push_back(*id);
-        if (comma == std::string_view::npos) {
-            return ids;
-        }
-        text.remove_prefix(comma + 1);
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<GestureId> registered(gestures::kMainWindowGestures.begin(),
@@ -58,11 +38,7 @@ int main(int argc, char** argv) {
         while (!args.done()) {
             const std::string_view arg = args.next();
             if (arg == "--gestures") {
-                auto ids = parseGestureList(args.valueOf(arg));
-                if (!ids) {
-                    return 2;
-                }
-                registered = std::move(*ids);
+                registered = tools::gestureListOf(arg, args.valueOf(arg));
             } else if (arg == "--explain") {
                 explain = true;
             } else if (arg.starts_with("--")) {
@@ -76,7 +52,7 @@ int main(int argc, char** argv) {
         }
     } catch (const cli::UsageError& e) {
         std::cerr << "gesture-eval: " << e.what()
-                  << "\nusage: gesture-eval [--gestures ID,ID,...] [--explain] FILE...\n";
+                  << "\nusage: gesture-eval [--gestures ID,ID,...|all] [--explain] FILE...\n";
         return 2;
     }
 
@@ -100,11 +76,14 @@ int main(int argc, char** argv) {
     for (const tools::StrokeRecord& s : strokes) {
         const auto start = std::chrono::steady_clock::now();
         const std::optional<GestureId> got = gestures::recogniseStroke(s.points, registered);
+        // A stroke of a gesture that is not registered is due no answer, or its family's.
+        const std::optional<GestureId> due =
+            s.expected ? gestures::answerAmong(*s.expected, registered) : std::nullopt;
         const auto stop = std::chrono::steady_clock::now();
         const double micros = std::chrono::duration<double, std::micro>(stop - start).count();
         times.push_back(micros);
-        std::printf("%.*s\t%.*s\t%.3f", static_cast<int>(tools::labelOf(s.expected).size()),
-                    tools::labelOf(s.expected).data(), static_cast<int>(tools::labelOf(got).size()),
+        std::printf("%.*s\t%.*s\t%.3f", static_cast<int>(tools::labelOf(due).size()),
+                    tools::labelOf(due).data(), static_cast<int>(tools::labelOf(got).size()),
                     tools::labelOf(got).data(), micros);
         if (explain) {
             const gestures::detail::RecogniserModel& model = gestures::detail::trainedModel();
@@ -113,10 +92,10 @@ int main(int argc, char** argv) {
             std::printf("\t%s", why.c_str());
         }
         std::printf("\n");
-        correct += got == s.expected ? 1 : 0;
-        if (s.expected) {
+        correct += got == due ? 1 : 0;
+        if (due) {
             ++positives;
-            positivesFound += got == s.expected ? 1 : 0;
+            positivesFound += got == due ? 1 : 0;
         } else {
             ++negatives;
             falseAccepts += got ? 1 : 0;

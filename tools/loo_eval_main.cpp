@@ -6,12 +6,16 @@
 //
 //   loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]
 //            [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]
-//            [--seeds N | --nearest-template] [training options] --lines LINES_FILE HUMAN_FILE...
+//            [--seeds N | --nearest-template] [--gestures ID,ID,...|all] [training options]
+//            --lines LINES_FILE HUMAN_FILE...
 //
-// With --seeds N each group's networks are learnt N times, with --seed and the seeds after it,
-// and every answer of every one counts. With --nearest-template no networks are learnt: each
-// stroke left out takes the label of the nearest stroke of the others, which shows where the
-// strokes of one set lie nearer to another shape of the other sets than to their own.
+// Every stroke is scored against the answer it is due among the registered gestures (the main
+// window's eight unless --gestures says otherwise): its gesture, its family's gesture where only
+// that is registered, or nothing. With --seeds N each group's networks are learnt N times, with
+// --seed and the seeds after it, and every answer of every one counts. With --nearest-template no
+// networks are learnt: each stroke left out takes the label of the nearest stroke of the others,
+// which shows where the strokes of one set lie nearer to another shape of the other sets than to
+// their own.
 //
 // It prints, for each group left out and each way of drawing, the worst recall of a gesture,
 // the mean recall of the gestures, the share of the other shapes accepted and the commonest
@@ -33,9 +37,11 @@
 
 #include "gestures/detail/stroke_judgement.h"
 #include "gestures/main_window_gestures.h"
+#include "gestures/standard_gestures.h"
 #include "gestures/stroke_recogniser.h"
 #include "tools/command_line.h"
 #include "tools/dev_data.h"
+#include "tools/gesture_list.h"
 #include "tools/judgement_text.h"
 #include "tools/nearest_template.h"
 #include "tools/recogniser_training.h"
@@ -52,22 +58,14 @@ std::string nameOf(std::optional<GestureId> id) {
 }
 
 bool isClosed(std::optional<GestureId> id) {
-    return id == gestures::sgiCircle || id == gestures::sgiSquare || id == gestures::sgiTriangle;
+    const gestures::StandardGesture* g = id ? gestures::standardGesture(*id) : nullptr;
+    return g && g->form == gestures::StrokeForm::Closed;
 }
 
-std::optional<GestureId> opposite(std::optional<GestureId> id) {
-    switch (id.value_or(gestures::sgiNoGesture)) {
-        case gestures::sgiLeft:
-            return gestures::sgiRight;
-        case gestures::sgiRight:
-            return gestures::sgiLeft;
-        case gestures::sgiUp:
-            return gestures::sgiDown;
-        case gestures::sgiDown:
-            return gestures::sgiUp;
-        default:
-            return id;
-    }
+// What a stroke of `id` is drawn backwards: a gesture, nothing for a shape that is no gesture,
+// or sgiNoGesture where backwards it is no gesture.
+std::optional<GestureId> backwardsOf(std::optional<GestureId> id) {
+    return id ? std::optional(gestures::standardGesture(*id)->backwards) : std::nullopt;
 }
 
 // One way of drawing the held-out strokes: the copies of a stroke it scores (none when the
@@ -89,14 +87,15 @@ std::vector<Variant> variants() {
          [](const LabelledStroke& s) {
              return std::vector<Copy>{{s.points, s.expected}};
          }},
-        // A check drawn backwards is no check; closed shapes and the other shapes keep their
-        // answer drawn either way.
+        // Drawn backwards, what the gesture's table entry says; a gesture that is none
+        // backwards (a check) is not scored, as nobody draws it so to be turned away.
         {"reversed",
          [](const LabelledStroke& s) {
-             if (s.expected == gestures::sgiCheck) {
+             const std::optional<GestureId> backwards = backwardsOf(s.expected);
+             if (backwards == gestures::sgiNoGesture) {
                  return std::vector<Copy>{};
              }
-             return std::vector<Copy>{{reversedStroke(s.points), opposite(s.expected)}};
+             return std::vector<Copy>{{reversedStroke(s.points), backwards}};
          }},
         {"start-shifted",
          [](const LabelledStroke& s) {
@@ -175,6 +174,7 @@ struct Cell {
 
 void record(Cell& cell, const std::string& shape, std::optional<GestureId> expected,
             std::optional<GestureId> got) {
+    // `expected` is the answer due, among the registered gestures.
     Tally& t = expected ? cell.byGesture[nameOf(expected)] : cell.others;
     ++t.total;
     if (got == expected) {
@@ -218,13 +218,16 @@ struct Options {
     // seed, more than many changes worth measuring.
     std::uint32_t seeds = 1;
     bool nearestTemplate = false;
+    std::vector<GestureId> registered{gestures::kMainWindowGestures.begin(),
+                                      gestures::kMainWindowGestures.end()};
 };
 
 constexpr std::string_view kUsage =
     "usage: loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]\n"
     "                [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]\n"
-    "                [--seeds N | --nearest-template] [training options]\n"
-    "                --lines LINES_FILE HUMAN_FILE...\n"
+    "                [--seeds N | --nearest-template] [--gestures ID,ID,...|all]\n"
+    "                [training options] --lines LINES_FILE HUMAN_FILE...\n"
+    "  --gestures LIST       the registered gestures (the main window's eight unless given)\n"
     "  --seeds N             learn N networks per group left out, with --seed and the seeds\n"
     "                        after it, and pool their answers (1 to 100)\n"
     "  --nearest-template    learn nothing: each stroke left out takes the label of the\n"
@@ -259,6 +262,8 @@ Options parseOptions(int argc, char** argv) {
             o.seeds = static_cast<std::uint32_t>(args.wholeOf(arg, 1, 100));
         } else if (arg == "--nearest-template") {
             o.nearestTemplate = true;
+        } else if (arg == "--gestures") {
+            o.registered = tools::gestureListOf(arg, args.valueOf(arg));
         } else {
             tools::readTrainingArgument(arg, args, o.data);
         }
@@ -268,6 +273,210 @@ Options parseOptions(int argc, char** argv) {
     }
     tools::requireTrainingData(o.data);
     return o;
+}
+
+std::string groupOf(const LabelledStroke& s, const Options& o) {
+    return o.byPerson ? s.person : s.set;
+}
+
+// The groups of the human strokes, in the order they first appear.
+std::vector<std::string> groupsOf(const tools::DevData& data, const Options& o) {
+    std::vector<std::string> groups;
+    for (const LabelledStroke& s : data.human) {
+        if (std::find(groups.begin(), groups.end(), groupOf(s, o)) == groups.end()) {
+            groups.push_back(groupOf(s, o));
+        }
+    }
+    return groups;
+}
+
+// A recogniser that learnt nothing of one group: a model trained without it, or its strokes'
+// nearest templates.
+class HeldOutRecogniser {
+public:
+    HeldOutRecogniser(gestures::detail::RecogniserModel model, std::vector<GestureId> registered)
+        : model_(std::move(model)), registered_(std::move(registered)) {}
+    explicit HeldOutRecogniser(std::span<const LabelledStroke> templates) : nearest_(templates) {}
+
+    [[nodiscard]] std::optional<GestureId> recognise(const gestures::Stroke& points) const {
+        if (nearest_) {
+            const auto match = nearest_->nearest(points);
+            return match ? match->expected : std::nullopt;
+        }
+        return gestures::recogniseStroke(points, registered_, *model_);
+    }
+    // Why it answers a stroke as it does.
+    [[nodiscard]] std::string explain(const gestures::Stroke& points) const {
+        if (nearest_) {
+            const auto match = nearest_->nearest(points);
+            return match ? "nearest " + match->person + " " + match->shape + " at " +
+                               std::to_string(match->distance)
+                         : std::string("no template");
+        }
+        return tools::describeJudgement(gestures::detail::judgeStroke(points, registered_, *model_),
+                                        *model_);
+    }
+
+private:
+    std::optional<gestures::detail::RecogniserModel> model_;
+    std::vector<GestureId> registered_;
+    std::optional<tools::NearestTemplate> nearest_;
+};
+
+// group -> variant -> cell; the straight strokes in a cell of their own per group.
+struct Results {
+    std::map<std::string, std::map<std::string, Cell>> human;
+    std::map<std::string, Cell> lines;
+};
+
+// Scores the g-th group's strokes, and the fold of straight strokes that goes with it, with
+// recognisers that learnt from everything else.
+void scoreGroup(std::size_t g, const std::vector<std::string>& groups, const tools::DevData& data,
+                const std::vector<Variant>& ways, const Options& o, Results& results) {
+    const std::string& group = groups[g];
+    const std::string lineFold = "line" + std::to_string(g % tools::kLineFolds);
+    std::vector<LabelledStroke> trainHuman;
+    std::vector<LabelledStroke> trainLines;
+    for (const auto& s : data.human) {
+        if (groupOf(s, o) != group) {
+            trainHuman.push_back(s);
+        }
+    }
+    for (const auto& s : data.lines) {
+        if (s.person != lineFold) {
+            trainLines.push_back(s);
+        }
+    }
+    // The nearest-template run's templates: every stroke it may answer with, lines too.
+    std::vector<LabelledStroke> templates;
+    if (o.nearestTemplate) {
+        templates = trainHuman;
+        templates.insert(templates.end(), trainLines.begin(), trainLines.end());
+    }
+    const auto due = [&](std::optional<GestureId> expected) {
+        return expected ? gestures::answerAmong(*expected, o.registered) : std::nullopt;
+    };
+    for (std::uint32_t k = 0; k < o.seeds; ++k) {
+        std::optional<HeldOutRecogniser> recogniser;
+        if (o.nearestTemplate) {
+            recogniser.emplace(templates);
+        } else {
+            tools::TrainingSettings settings = o.data.settings;
+            settings.network.seed += k;
+            gestures::detail::RecogniserModel model =
+                tools::trainModel(trainHuman, trainLines, settings);
+            // The limits are learnt without the networks: the same for every seed.
+            if (k == 0) {
+                std::fprintf(stderr,
+                             "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn "
+                             "<= %.1f; closed gap <= %.3f\n",
+                             group.c_str(), model.line.minStraightness, model.line.maxSpread,
+                             model.line.maxBend, model.line.maxEndTurnDegrees, model.maxClosedGap);
+            }
+            recogniser.emplace(std::move(model), o.registered);
+        }
+        for (const auto& s : data.human) {
+            if (groupOf(s, o) != group) {
+                continue;
+            }
+            for (const Variant& v : ways) {
+                for (const Copy& c : v.copies(s)) {
+                    const auto got = recogniser->recognise(c.points);
+                    const auto expected = due(c.expected);
+                    record(results.human[group][v.name], s.shape, expected, got);
+                    if (o.explain && got != expected) {
+                        explainMiss(group, v.name, s, got, recogniser->explain(c.points));
+                    }
+                }
+            }
+        }
+        for (const auto& s : data.lines) {
+            if (s.person != lineFold) {
+                continue;
+            }
+            const gestures::Stroke reversed = tools::reversedStroke(s.points);
+            for (const auto& [copy, expected] :
+                 {std::pair{&s.points, due(s.expected)},
+                  std::pair{&reversed, due(backwardsOf(s.expected))}}) {
+                const auto got = recogniser->recognise(*copy);
+                record(results.lines[group], copy == &reversed ? "reversed line" : "line", expected,
+                       got);
+                if (o.explain && got != expected) {
+                    explainMiss(group, "lines", s, got, recogniser->explain(*copy));
+                }
+            }
+        }
+    }
+}
+
+// The figures over all groups and ways of drawing that the floors are checked against.
+struct Summary {
+    double worst = 1;
+    double worstLines = 1;
+    double mostAccepted = 0;
+    double meanRecall = 1;
+    double meanAccepted = 0;
+};
+
+// Prints a row per group and way of drawing, and the figures over all of them.
+Summary printTable(const std::vector<std::string>& groups, const std::vector<Variant>& ways,
+                   Results& results) {
+    std::printf("%-10s %-14s %7s %7s %9s  %s\n", "left out", "variant", "worst", "mean", "accepted",
+                "top confusions (shape->answer:count)");
+    Summary sum;
+    double recallSum = 0;
+    double acceptedSum = 0;
+    int cells = 0;
+    for (const std::string& group : groups) {
+        if (!results.human.count(group)) {
+            continue;
+        }
+        for (const Variant& v : ways) {
+            const Cell& c = results.human[group][v.name];
+            sum.worst = std::min(sum.worst, c.worstRecall());
+            recallSum += c.meanRecall();
+            acceptedSum += c.accepted();
+            ++cells;
+            sum.mostAccepted = std::max(sum.mostAccepted, c.accepted());
+            std::printf("%-10s %-14s %7.3f %7.3f %8.2f%%  %s\n", group.c_str(), v.name,
+                        c.worstRecall(), c.meanRecall(), 100 * c.accepted(),
+                        topConfusions(c, 4).c_str());
+        }
+        const Cell& l = results.lines[group];
+        sum.worstLines = std::min(sum.worstLines, l.worstRecall());
+        std::printf("%-10s %-14s %7.3f %7.3f %9s  %s\n", group.c_str(), "lines (+rev)",
+                    l.worstRecall(), l.meanRecall(), "", topConfusions(l, 4).c_str());
+    }
+    sum.meanRecall = cells ? recallSum / cells : 1;
+    sum.meanAccepted = cells ? acceptedSum / cells : 0;
+    std::printf(
+        "\nover all: worst gesture recall %.3f, mean recall %.4f, worst line recall %.3f, most "
+        "accepted %.2f%%, mean accepted %.2f%%\n",
+        sum.worst, sum.meanRecall, sum.worstLines, 100 * sum.mostAccepted, 100 * sum.meanAccepted);
+    return sum;
+}
+
+// Each floor on its own line when it is not met, so that the output says which; whether all
+// were met.
+bool meetsFloors(const Summary& sum, const Options& o) {
+    bool met = true;
+    const auto floor = [&](bool unmet, const char* what, double got, double wanted) {
+        if (unmet) {
+            met = false;
+            std::printf("below the floor: %s %.3f, %.3f required\n", what, got, wanted);
+        }
+    };
+    floor(sum.worst < o.requiredRecall, "worst gesture recall", sum.worst, o.requiredRecall);
+    floor(sum.meanRecall < o.requiredMeanRecall, "mean recall", sum.meanRecall,
+          o.requiredMeanRecall);
+    floor(sum.worstLines < o.requiredLineRecall, "worst line recall", sum.worstLines,
+          o.requiredLineRecall);
+    if (sum.mostAccepted > o.allowedAccepted) {
+        met = false;
+        std::printf("above the ceiling: %.2f%% of other shapes accepted, %.2f%% allowed\n",
+                    100 * sum.mostAccepted, 100 * o.allowedAccepted);
+    }
+    return met;
 }
 
 }  // namespace
@@ -286,15 +495,7 @@ int main(int argc, char** argv) {
         std::cerr << error << "\n";
         return 2;
     }
-    const auto groupOf = [&](const LabelledStroke& s) {
-        return options->byPerson ? s.person : s.set;
-    };
-    std::vector<std::string> groups;
-    for (const LabelledStroke& s : data->human) {
-        if (std::find(groups.begin(), groups.end(), groupOf(s)) == groups.end()) {
-            groups.push_back(groupOf(s));
-        }
-    }
+    const std::vector<std::string> groups = groupsOf(*data, *options);
     // A group that is not in the data would leave nothing out and score nothing, which would
     // read as a run that met every floor.
     if (!options->only.empty() &&
@@ -313,152 +514,13 @@ int main(int argc, char** argv) {
     if (options->nearestTemplate) {
         ways.resize(1);
     }
-    // group -> variant -> cell; the straight strokes in a cell of their own per group.
-    std::map<std::string, std::map<std::string, Cell>> results;
-    std::map<std::string, Cell> lineResults;
-    bool belowFloors = false;
+    Results results;
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        const std::string& group = groups[g];
-        const std::string lineFold = "line" + std::to_string(g % tools::kLineFolds);
-        std::vector<LabelledStroke> trainHuman;
-        std::vector<LabelledStroke> trainLines;
-        for (const auto& s : data->human) {
-            if (groupOf(s) != group)
-                trainHuman.push_back(s);
+        if (options->only.empty() || groups[g] == options->only) {
+            scoreGroup(g, groups, *data, ways, *options, results);
+            std::fflush(stdout);
         }
-        for (const auto& s : data->lines) {
-            if (s.person != lineFold)
-                trainLines.push_back(s);
-        }
-        if (!options->only.empty() && group != options->only)
-            continue;
-        // The nearest-template run's templates: every stroke it may answer with, lines too.
-        std::vector<LabelledStroke> templates;
-        if (options->nearestTemplate) {
-            templates = trainHuman;
-            templates.insert(templates.end(), trainLines.begin(), trainLines.end());
-        }
-        for (std::uint32_t k = 0; k < options->seeds; ++k) {
-            // A recogniser for the group left out, and why it answers a stroke as it does.
-            std::function<std::optional<GestureId>(const gestures::Stroke&)> recognise;
-            std::function<std::string(const gestures::Stroke&)> explain;
-            std::optional<gestures::detail::RecogniserModel> model;
-            std::optional<tools::NearestTemplate> nearest;
-            if (options->nearestTemplate) {
-                nearest.emplace(templates);
-                recognise = [&](const gestures::Stroke& points) {
-                    const auto match = nearest->nearest(points);
-                    return match ? match->expected : std::nullopt;
-                };
-                explain = [&](const gestures::Stroke& points) {
-                    const auto match = nearest->nearest(points);
-                    return match ? "nearest " + match->person + " " + match->shape + " at " +
-                                       std::to_string(match->distance)
-                                 : std::string("no template");
-                };
-            } else {
-                tools::TrainingSettings settings = options->data.settings;
-                settings.network.seed += k;
-                model = tools::trainModel(trainHuman, trainLines, settings);
-                // The limits are learnt without the networks: the same for every seed.
-                if (k == 0) {
-                    std::fprintf(
-                        stderr,
-                        "%s: line straightness >= %.3f spread <= %.3f bend <= %.3f end turn <= "
-                        "%.1f; closed gap <= %.3f\n",
-                        group.c_str(), model->line.minStraightness, model->line.maxSpread,
-                        model->line.maxBend, model->line.maxEndTurnDegrees, model->maxClosedGap);
-                }
-                recognise = [&](const gestures::Stroke& points) {
-                    return gestures::recogniseStroke(points, gestures::kMainWindowGestures, *model);
-                };
-                explain = [&](const gestures::Stroke& points) {
-                    return tools::describeJudgement(
-                        gestures::detail::judgeStroke(points, gestures::kMainWindowGestures,
-                                                      *model),
-                        *model);
-                };
-            }
-            for (const auto& s : data->human) {
-                if (groupOf(s) != group)
-                    continue;
-                for (const Variant& v : ways) {
-                    for (const Copy& c : v.copies(s)) {
-                        const auto got = recognise(c.points);
-                        record(results[group][v.name], s.shape, c.expected, got);
-                        if (options->explain && got != c.expected) {
-                            explainMiss(group, v.name, s, got, explain(c.points));
-                        }
-                    }
-                }
-            }
-            for (const auto& s : data->lines) {
-                if (s.person != lineFold)
-                    continue;
-                const gestures::Stroke reversed = tools::reversedStroke(s.points);
-                for (const auto& [copy, expected] : {std::pair{&s.points, s.expected},
-                                                     std::pair{&reversed, opposite(s.expected)}}) {
-                    const auto got = recognise(*copy);
-                    record(lineResults[group], copy == &reversed ? "reversed line" : "line",
-                           expected, got);
-                    if (options->explain && got != expected) {
-                        explainMiss(group, "lines", s, got, explain(*copy));
-                    }
-                }
-            }
-        }
-        std::fflush(stdout);
     }
-
-    std::printf("%-10s %-14s %7s %7s %9s  %s\n", "left out", "variant", "worst", "mean", "accepted",
-                "top confusions (shape->answer:count)");
-    double worst = 1;
-    double worstLines = 1;
-    double mostAccepted = 0;
-    double recallSum = 0;
-    double acceptedSum = 0;
-    int cells = 0;
-    for (const std::string& group : groups) {
-        if (!results.count(group))
-            continue;
-        for (const Variant& v : ways) {
-            const Cell& c = results[group][v.name];
-            worst = std::min(worst, c.worstRecall());
-            recallSum += c.meanRecall();
-            acceptedSum += c.accepted();
-            ++cells;
-            mostAccepted = std::max(mostAccepted, c.accepted());
-            std::printf("%-10s %-14s %7.3f %7.3f %8.2f%%  %s\n", group.c_str(), v.name,
-                        c.worstRecall(), c.meanRecall(), 100 * c.accepted(),
-                        topConfusions(c, 4).c_str());
-        }
-        const Cell& l = lineResults[group];
-        worstLines = std::min(worstLines, l.worstRecall());
-        std::printf("%-10s %-14s %7.3f %7.3f %9s  %s\n", group.c_str(), "lines (+rev)",
-                    l.worstRecall(), l.meanRecall(), "", topConfusions(l, 4).c_str());
-    }
-    const double meanRecall = cells ? recallSum / cells : 1;
-    const double meanAccepted = cells ? acceptedSum / cells : 0;
-    std::printf(
-        "\nover all: worst gesture recall %.3f, mean recall %.4f, worst line recall %.3f, most "
-        "accepted %.2f%%, mean accepted %.2f%%\n",
-        worst, meanRecall, worstLines, 100 * mostAccepted, 100 * meanAccepted);
-    // Each floor on its own line when it is not met, so that the output says which.
-    const auto floor = [&](bool unmet, const char* what, double got, double wanted) {
-        if (unmet) {
-            belowFloors = true;
-            std::printf("below the floor: %s %.3f, %.3f required\n", what, got, wanted);
-        }
-    };
-    floor(worst < options->requiredRecall, "worst gesture recall", worst, options->requiredRecall);
-    floor(meanRecall < options->requiredMeanRecall, "mean recall", meanRecall,
-          options->requiredMeanRecall);
-    floor(worstLines < options->requiredLineRecall, "worst line recall", worstLines,
-          options->requiredLineRecall);
-    if (mostAccepted > options->allowedAccepted) {
-        belowFloors = true;
-        std::printf("above the ceiling: %.2f%% of other shapes accepted, %.2f%% allowed\n",
-                    100 * mostAccepted, 100 * options->allowedAccepted);
-    }
-    return belowFloors ? 1 : 0;
+    const Summary sum = printTable(groups, ways, results);
+    return meetsFloors(sum, *options) ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 
 #include "gestures/detail/stroke_analysis.h"
 #include "gestures/detail/stroke_resampling.h"
+#include "gestures/standard_gestures.h"
 #include "tools/stroke_transforms.h"
 
 namespace tools {
@@ -120,6 +121,7 @@ gestures::detail::LineLimits learnLineLimits(std::span<const LabelledStroke> hum
 struct TrainingCopy {
     gestures::Stroke points;
     std::string shape;
+    std::optional<gestures::GestureId> gesture;
 };
 
 // A pen that lands already moving leaves a hook before the stroke, curling either way, of a size
@@ -288,48 +290,70 @@ gestures::Stroke overshotCopy(const gestures::Stroke& stroke, const StrokeDraws&
 
 enum class Copies { ForClosureLimit, ForNetworks };
 
+// The entry of the gesture a labelled stroke is; nothing for a shape that is no gesture.
+const gestures::StandardGesture* gestureOf(std::optional<gestures::GestureId> id) {
+    return id ? gestures::standardGesture(*id) : nullptr;
+}
+
 std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShifted,
                                          Copies use = Copies::ForNetworks) {
-    const bool isCheck = s.expected == gestures::sgiCheck;
-    std::vector<TrainingCopy> copies{{s.points, s.shape}};
-    copies.push_back({reversedStroke(s.points), isCheck ? "reversed_check" : s.shape});
-    for (const double degrees : kTiltDegrees) {
-        copies.push_back({rotatedStroke(s.points, degrees), s.shape});
+    const gestures::StandardGesture* gesture = gestureOf(s.expected);
+    const bool openGesture = gesture && gesture->form == gestures::StrokeForm::Open;
+    std::vector<TrainingCopy> copies;
+    const auto add = [&](gestures::Stroke points) {
+        copies.push_back({std::move(points), s.shape, s.expected});
+    };
+    add(s.points);
+    // Drawn backwards a gesture is what its table entry says; where that is another gesture or
+    // none, the copy learns as a shape of its own, so that it is not the gesture drawn forwards.
+    if (!gesture || gesture->backwards == gesture->id) {
+        add(reversedStroke(s.points));
+    } else {
+        std::optional<gestures::GestureId> backwards;
+        if (gesture->backwards != gestures::sgiNoGesture) {
+            backwards = gesture->backwards;
+        }
+        copies.push_back({reversedStroke(s.points), "reversed " + s.shape, backwards});
     }
-    // Only closed shapes are started elsewhere; checks are squeezed like every other shape (with
-    // squeezed v's alone, narrowness itself said "no check", and checks drawn narrow or flat by
-    // people left out were turned away).
+    for (const double degrees : kTiltDegrees) {
+        add(rotatedStroke(s.points, degrees));
+    }
+    // Only closed shapes are started elsewhere, not an open gesture that happens to close;
+    // open gestures are squeezed like every other shape (with squeezed v's alone, narrowness
+    // itself said "no check", and checks drawn narrow or flat by people left out were turned
+    // away).
+    const bool shiftsStart = startShifted && !openGesture;
     for (const double f : kStartShares) {
-        if (!startShifted || isCheck) {
+        if (!shiftsStart) {
             break;
         }
         const gestures::Stroke shifted = startShiftedStroke(s.points, f);
-        copies.push_back({shifted, s.shape});
-        copies.push_back({reversedStroke(shifted), s.shape});
+        add(shifted);
+        add(reversedStroke(shifted));
     }
     // Not for the closure limit: the outline read from the start keeps a hook, and the limit
     // would widen to take it in.
     if (use == Copies::ForNetworks) {
         for (const double degrees : kWideTiltDegrees) {
-            copies.push_back({rotatedStroke(s.points, degrees), s.shape});
+            add(rotatedStroke(s.points, degrees));
         }
         const StrokeDraws draw(s.points);
         for (gestures::Stroke& hooked : hookedEitherWay(s.points, hookFor(draw))) {
-            copies.push_back({std::move(hooked), s.shape});
+            add(std::move(hooked));
         }
-        copies.push_back({bowedCopy(s.points, draw), s.shape});
-        if (startShifted && !isCheck) {
-            copies.push_back({overshotCopy(s.points, draw), s.shape});
+        add(bowedCopy(s.points, draw));
+        if (shiftsStart) {
+            add(overshotCopy(s.points, draw));
         }
-        if (isCheck) {
+        if (s.expected == gestures::sgiCheck) {
             if (std::optional<gestures::Stroke> longer = longerFirstLeg(s.points, draw)) {
-                copies.push_back({std::move(*longer), s.shape});
+                add(std::move(*longer));
             }
         }
     }
     for (const double squeeze : kSqueezes) {
-        copies.push_back({scaledStroke(s.points, squeeze, 1), s.shape});
-        copies.push_back({scaledStroke(s.points, 1, squeeze), s.shape});
+        add(scaledStroke(s.points, squeeze, 1));
+        add(scaledStroke(s.points, 1, squeeze));
     }
     return copies;
 }
@@ -352,53 +376,51 @@ private:
     std::map<std::string, std::size_t> index_;
 };
 
-}  // namespace
+bool formIs(std::optional<gestures::GestureId> id, gestures::StrokeForm form) {
+    const gestures::StandardGesture* g = gestureOf(id);
+    return g && g->form == form;
+}
 
-RecogniserModel trainModel(std::span<const LabelledStroke> human,
-                           std::span<const LabelledStroke> lines,
-                           const TrainingSettings& settings) {
-    RecogniserModel model;
-    model.minProbability = settings.minProbability;
-    model.boxTolerance = settings.boxTolerance;
-    model.line = learnLineLimits(human, lines, settings);
+// The limit is learnt from the outline read from the start alone: read from whichever end
+// closes tighter, the training people's gestures leave a smaller gap, and the limit learnt from
+// them turned away circles that other people stop short.
+double gapFromStart(const gestures::detail::StrokeAnalysis& a) {
+    return a.closed ? (*a.closed)[gestures::detail::kClosureGap] : 1.0;
+}
 
-    // Every copy analysed once with nothing taken as closed, which measures both the closed
-    // outline (where there is one) and the open inputs; the closure limit is learnt from the
-    // closed gestures, and then decides which network each copy trains.
-    struct Analysed {
-        gestures::detail::StrokeAnalysis analysis;
-        std::string shape;
-        std::optional<gestures::GestureId> gesture;
-    };
-    RecogniserModel measuring = model;
-    measuring.maxClosedGap = -1;
-    measuring.maxNearlyClosedGap = -1;
-    const auto isClosedGesture = [](std::optional<gestures::GestureId> id) {
-        return id && id != gestures::sgiCheck;
-    };
-    // The limit is learnt from the outline read from the start alone: read from whichever end
-    // closes tighter, the training people's gestures leave a smaller gap, and the limit learnt
-    // from them turned away circles that other people stop short.
-    const auto gapOf = [](const gestures::detail::StrokeAnalysis& a) {
-        return a.closed ? (*a.closed)[gestures::detail::kClosureGap] : 1.0;
-    };
+// The closure limits, learnt from the closed gestures' copies as `measuring` (which takes
+// nothing as closed) analyses them.
+void learnClosureLimits(std::span<const LabelledStroke> human, const RecogniserModel& measuring,
+                        const TrainingSettings& settings, RecogniserModel& model) {
     std::vector<double> closedGaps;
     for (const LabelledStroke& s : human) {
-        if (!isClosedGesture(s.expected)) {
+        if (!formIs(s.expected, gestures::StrokeForm::Closed)) {
             continue;
         }
         for (const TrainingCopy& copy : trainingCopies(s, false, Copies::ForClosureLimit)) {
             const gestures::detail::StrokeAnalysis a = gestures::detail::analyseStroke(
                 copy.points, measuring, gestures::detail::Readings::Both);
             if (a.kind == StrokeKind::Open) {
-                closedGaps.push_back(gapOf(a));
+                closedGaps.push_back(gapFromStart(a));
             }
         }
     }
     model.maxClosedGap = quantile(closedGaps, settings.keptQuantile) * settings.gapMargin;
     model.maxNearlyClosedGap = model.maxClosedGap * settings.nearlyClosedMargin;
+}
 
-    std::vector<Analysed> analysed;
+// A training copy analysed once with nothing taken as closed, which measures both the closed
+// outline (where there is one) and the open inputs; the closure limit then decides which
+// network it trains.
+struct Analysed {
+    gestures::detail::StrokeAnalysis analysis;
+    std::string shape;
+    std::optional<gestures::GestureId> gesture;
+};
+
+// The synthetic straight strokes as the networks see them: no gesture of theirs.
+void analyseLines(std::span<const LabelledStroke> lines, const RecogniserModel& measuring,
+                  std::vector<Analysed>& analysed) {
     // Straight strokes turned off the axes are no gesture at all; without them the open network
     // would only have seen the check's long leg as a diagonal stroke.
     for (const LabelledStroke& s : lines) {
@@ -428,64 +450,102 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
             }
         }
     }
+}
+
+// The human strokes' training copies.
+void analyseHumanStrokes(std::span<const LabelledStroke> human, const RecogniserModel& measuring,
+                         double maxClosedGap, std::vector<Analysed>& analysed) {
     for (const LabelledStroke& s : human) {
         // Only a stroke that closes as drawn is drawn again from other start points: cutting an
         // open stroke (an arrow, an x) into a loop would make up shapes nobody draws.
         const gestures::detail::StrokeAnalysis asDrawn =
             gestures::detail::analyseStroke(s.points, measuring, gestures::detail::Readings::Both);
         const bool closes =
-            asDrawn.kind == StrokeKind::Open && gapOf(asDrawn) <= model.maxClosedGap;
+            asDrawn.kind == StrokeKind::Open && gapFromStart(asDrawn) <= maxClosedGap;
         for (TrainingCopy& copy : trainingCopies(s, closes)) {
             gestures::detail::StrokeAnalysis a = gestures::detail::analyseStroke(
                 copy.points, measuring, gestures::detail::Readings::Both);
             if (a.kind != StrokeKind::Open && a.kind != StrokeKind::Line) {
                 continue;
             }
-            const bool isGesture = s.expected && copy.shape == s.shape;
-            const auto gesture = isGesture ? s.expected : std::nullopt;
-            analysed.push_back({std::move(a), std::move(copy.shape), gesture});
+            analysed.push_back({std::move(a), std::move(copy.shape), copy.gesture});
         }
     }
+}
 
-    // Gestures first, in a fixed order, so the outputs do not depend on the order of the data.
-    Outputs closedOutputs;
-    closedOutputs.of("circle", gestures::sgiCircle);
-    closedOutputs.of("rectangle", gestures::sgiSquare);
-    closedOutputs.of("triangle", gestures::sgiTriangle);
-    Outputs openOutputs;
-    openOutputs.of("check", gestures::sgiCheck);
-    std::vector<NetworkSample> closedSamples;
-    std::vector<NetworkSample> openSamples;
+struct NetworkData {
+    Outputs outputs;
+    std::vector<NetworkSample> samples;
+};
+
+// Each network's outputs, the gestures of its form first in the table's order so that the
+// outputs do not depend on the order of the data, and its samples.
+std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& analysed,
+                                                const RecogniserModel& model) {
+    NetworkData closed;
+    NetworkData open;
+    for (const gestures::StandardGesture& g : gestures::kStandardGestures) {
+        for (const std::string_view shape : g.recordedShapes) {
+            if (g.form == gestures::StrokeForm::Closed) {
+                closed.outputs.of(std::string(shape), g.id);
+            } else if (g.form == gestures::StrokeForm::Open) {
+                open.outputs.of(std::string(shape), g.id);
+            }
+        }
+    }
     for (const Analysed& c : analysed) {
         // A stroke that nearly closes trains both networks, as the recogniser asks both.
         // Both readings of the outline learn, as the recogniser may judge either.
         const StrokeKind kind = gestures::detail::closureKind(c.analysis, model);
         if (kind != StrokeKind::Open) {
-            const bool answered = c.gesture && c.gesture != gestures::sgiCheck;
             const std::size_t output =
-                answered ? closedOutputs.of(c.shape, *c.gesture)
-                         : closedOutputs.of("closed " + c.shape, gestures::detail::kRejectLabel);
+                formIs(c.gesture, gestures::StrokeForm::Closed)
+                    ? closed.outputs.of(c.shape, *c.gesture)
+                    : closed.outputs.of("closed " + c.shape, gestures::detail::kRejectLabel);
             for (const auto& reading : {c.analysis.closed, c.analysis.closedFromEnd}) {
                 if (reading &&
                     (*reading)[gestures::detail::kClosureGap] <= model.maxNearlyClosedGap) {
-                    closedSamples.push_back({{reading->begin(), reading->end()}, output});
+                    closed.samples.push_back({{reading->begin(), reading->end()}, output});
                 }
             }
         }
         if (kind != StrokeKind::Closed) {
-            // A circle, square or triangle that does not close is no gesture; it learns as a
-            // rejected shape of its own.
-            const bool answered = c.gesture == gestures::sgiCheck;
+            // A closed gesture that does not close is no gesture; it learns as a rejected shape
+            // of its own.
             const std::size_t output =
-                answered ? openOutputs.of(c.shape, *c.gesture)
-                         : openOutputs.of("open " + c.shape, gestures::detail::kRejectLabel);
-            openSamples.push_back({{c.analysis.open.begin(), c.analysis.open.end()}, output});
+                formIs(c.gesture, gestures::StrokeForm::Open)
+                    ? open.outputs.of(c.shape, *c.gesture)
+                    : open.outputs.of("open " + c.shape, gestures::detail::kRejectLabel);
+            open.samples.push_back({{c.analysis.open.begin(), c.analysis.open.end()}, output});
         }
     }
+    return {std::move(closed), std::move(open)};
+}
+
+}  // namespace
+
+RecogniserModel trainModel(std::span<const LabelledStroke> human,
+                           std::span<const LabelledStroke> lines,
+                           const TrainingSettings& settings) {
+    RecogniserModel model;
+    model.minProbability = settings.minProbability;
+    model.boxTolerance = settings.boxTolerance;
+    model.line = learnLineLimits(human, lines, settings);
+
+    RecogniserModel measuring = model;
+    measuring.maxClosedGap = -1;
+    measuring.maxNearlyClosedGap = -1;
+    learnClosureLimits(human, measuring, settings, model);
+
+    std::vector<Analysed> analysed;
+    analyseLines(lines, measuring, analysed);
+    analyseHumanStrokes(human, measuring, model.maxClosedGap, analysed);
+
+    const auto [closed, open] = networkData(analysed, model);
     model.closedShapes = shapeNetwork<gestures::detail::kClosedInputCount>(
-        trainNetwork(closedSamples, closedOutputs.labels(), settings.network));
+        trainNetwork(closed.samples, closed.outputs.labels(), settings.network));
     model.openShapes = shapeNetwork<gestures::detail::kOpenInputCount>(
-        trainNetwork(openSamples, openOutputs.labels(), settings.network));
+        trainNetwork(open.samples, open.outputs.labels(), settings.network));
     return model;
 }
 

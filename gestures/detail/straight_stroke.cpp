@@ -7,6 +7,9 @@
 #include <limits>
 #include <numbers>
 
+#include "gestures/detail/stroke_resampling.h"
+#include "gestures/standard_gestures.h"
+
 namespace gestures::detail {
 namespace {
 
@@ -72,7 +75,7 @@ double bendOf(std::span<const Vec2> points, Body body, const Profile& p) {
     std::array<double, 5> xPowers{};  // sums of x^0 .. x^4
     std::array<double, 3> xy{};       // sums of y, x y, x^2 y
     const std::size_t count = body.last - body.first + 1;
-    std::array<Vec2, 64> xs;
+    std::array<Vec2, kResampledPoints> xs;
     const std::size_t used = std::min(count, xs.size());
     for (std::size_t k = 0; k < used; ++k) {
         const Vec2 d = points[body.first + k] - points[body.first];
@@ -109,7 +112,7 @@ double bendOf(std::span<const Vec2> points, Body body, const Profile& p) {
     }
     // The residual is averaged over a run of neighbouring points: a pointer's jitter flips from
     // point to point and averages out, a bump or a serif does not.
-    std::array<double, 64> residual{};
+    std::array<double, kResampledPoints> residual{};
     double worst = 0;
     for (std::size_t k = 0; k < used; ++k) {
         const double x = xs[k].x;
@@ -211,19 +214,15 @@ std::optional<GestureId> classifyLine(const LineFeatures& line, const LineLimits
     if (lineMiss(line, limits) != LineMiss::None) {
         return std::nullopt;
     }
-    const double a = line.angleDegrees;
-    const double tolerance = limits.maxAxisAngleDegrees;
-    if (std::abs(a) <= tolerance) {
-        return sgiRight;
-    }
-    if (std::abs(a) >= 180.0 - tolerance) {
-        return sgiLeft;
-    }
-    if (std::abs(a - 90.0) <= tolerance) {
-        return sgiDown;
-    }
-    if (std::abs(a + 90.0) <= tolerance) {
-        return sgiUp;
+    // The straight gesture nearest in direction, if within the tolerance of its axis.
+    for (const StandardGesture& g : kStandardGestures) {
+        if (g.form != StrokeForm::Straight) {
+            continue;
+        }
+        const double off = std::remainder(line.angleDegrees - g.directionDegrees, 360.0);
+        if (std::abs(off) <= limits.maxAxisAngleDegrees) {
+            return g.id;
+        }
     }
     return std::nullopt;
 }

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "gestures/detail/stroke_judgement.h"
 
-#include <algorithm>
-
+#include "gestures/standard_gestures.h"
 #include "gestures/stroke_recogniser.h"
 
 namespace gestures::detail {
 namespace {
-
-bool isRegistered(std::span<const GestureId> registered, int id) {
-    return std::find(registered.begin(), registered.end(), id) != registered.end();
-}
 
 // The classifier's answer, when it is sure enough of it, the stroke lies no further outside
 // what its class was learnt from than that certainty allows, and it is registered.
@@ -29,10 +24,10 @@ void judgeShape(const ShapeNetwork<Inputs>& network, const std::array<double, In
         j.refusal = Refusal::BelowMinProbability;
     } else if (!withinAllowance(j.verdict, model)) {
         j.refusal = Refusal::OutsideBox;
-    } else if (!isRegistered(registered, label)) {
-        j.refusal = Refusal::NotRegistered;
+    } else if (const auto answer = answerAmong(*j.candidate, registered)) {
+        j.answer = answer;
     } else {
-        j.answer = j.candidate;
+        j.refusal = Refusal::NotRegistered;
     }
 }
 
@@ -59,9 +54,8 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
                 return asOpen;
             }
             j.candidate = j.analysis.line;
-            if (isRegistered(registered, *j.analysis.line)) {
-                j.answer = j.analysis.line;
-            } else {
+            j.answer = answerAmong(*j.analysis.line, registered);
+            if (!j.answer) {
                 j.refusal = Refusal::NotRegistered;
             }
             break;

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "gestures/standard_gestures.h"
 
 namespace {
 
@@ -40,6 +45,53 @@ TEST(Catalogue, namesTheFiveInteractiveGestures) {
     EXPECT_FALSE(gestures::interactiveName(258).has_value());
     EXPECT_FALSE(gestures::interactiveName(264).has_value());
     EXPECT_FALSE(gestures::interactiveName(27).has_value());
+}
+
+// What a stroke of a gesture answers among the registered ones: itself, else its family's
+// gesture (a double circle's circle, a long L's L), else nothing; never sgiNoGesture.
+TEST(StandardGestures, aStrokeAnswersItselfOrItsFamilyAmongTheRegistered) {
+    using namespace gestures;
+    struct Row {
+        GestureId gesture;
+        std::vector<GestureId> registered;
+        std::optional<GestureId> answer;
+    };
+    const Row rows[] = {
+        {sgiCircle, {sgiSquare, sgiCircle}, sgiCircle},
+        {sgiCircle, {sgiSquare}, std::nullopt},
+        {sgiDoubleCircle, {sgiCircle}, sgiCircle},
+        {sgiDoubleCircle, {sgiCircle, sgiDoubleCircle}, sgiDoubleCircle},
+        {sgiDoubleCircle, {sgiSquare}, std::nullopt},
+        {sgiUpLeftLong, {sgiUpLeft}, sgiUpLeft},
+        {sgiUpLeftLong, {sgiUpRight}, std::nullopt},
+        {sgiDownRightLong, {sgiDownRight, sgiDownRightLong}, sgiDownRightLong},
+        // A family runs one way: an L is no long L.
+        {sgiUpLeft, {sgiUpLeftLong}, std::nullopt},
+        {sgiCircle, {sgiDoubleCircle}, std::nullopt},
+        {sgiNoGesture, {sgiNoGesture, sgiCircle}, std::nullopt},
+        {sgiCheck, {}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(answerAmong(row.gesture, row.registered), row.answer)
+            << *standardIdentifier(row.gesture) << " among " << row.registered.size();
+    }
+}
+
+TEST(StandardGestures, theRecordedShapesNameTheirGesture) {
+    using namespace gestures;
+    EXPECT_EQ(gestureRecordedAs("check"), sgiCheck);
+    EXPECT_EQ(gestureRecordedAs("rectangle"), sgiSquare);
+    EXPECT_EQ(gestureRecordedAs("circle"), sgiCircle);
+    EXPECT_EQ(gestureRecordedAs("triangle"), sgiTriangle);
+    for (const char* shape : {"v", "x", "star", "Check", "", "line"}) {
+        EXPECT_FALSE(gestureRecordedAs(shape).has_value()) << shape;
+    }
+    // No shape is two gestures.
+    for (const StandardGesture& g : kStandardGestures) {
+        for (const std::string_view shape : g.recordedShapes) {
+            EXPECT_EQ(gestureRecordedAs(shape), g.id) << shape;
+        }
+    }
 }
 
 }  // namespace

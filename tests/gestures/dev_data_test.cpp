@@ -67,7 +67,7 @@ int exitCodeOf(const std::string& command) {
 // way of drawing (README: the figures), so that a change that loses accuracy fails here.
 TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
     const std::string command = std::string(GS_LOO_EVAL) +
-                                " --require-recall 0.5 --require-mean-recall 0.98"
+                                " --require-recall 0.75 --require-mean-recall 0.98"
                                 " --require-line-recall 0.9 --allow-accepted 0.055" +
                                 dataArguments() + " >/dev/null 2>&1";
     EXPECT_EQ(exitCodeOf(command), 0) << "run " << command << " to see the figures";

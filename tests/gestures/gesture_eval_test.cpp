@@ -88,11 +88,23 @@ TEST_F(GestureEvalTest, printsOneTabSeparatedLinePerStrokeInInputOrder) {
     EXPECT_NE(r.err.find("strokes 3"), std::string::npos) << r.err;
 }
 
+// The first column is the answer due among the registered gestures: nothing for a circle when
+// only a square and a right stroke are registered, and the circle for a stroke labelled as a
+// circle drawn twice round when only the circle is.
 TEST_F(GestureEvalTest, answersOnlyTheGesturesGiven) {
     const fs::path a = write("a.strokes", std::string(kCircle) + "\n" + kRightLine + "\n");
     const EvalRun r = run("--gestures sgiSquare,sgiRight " + a.string());
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(answers(r.out), (std::vector<std::string>{"sgiCircle\tnone", "sgiRight\tsgiRight"}));
+    EXPECT_EQ(answers(r.out), (std::vector<std::string>{"none\tnone", "sgiRight\tsgiRight"}));
+    EXPECT_NE(r.err.find("gestures recognised 1 of 1; none accepted 0 of 1"), std::string::npos)
+        << r.err;
+
+    const std::string circlePoints = std::string(kCircle).substr(std::string(kCircle).find(' '));
+    const fs::path twice = write("twice.strokes", "sgiDoubleCircle" + circlePoints + "\n");
+    EXPECT_EQ(answers(run("--gestures sgiCircle " + twice.string()).out),
+              (std::vector<std::string>{"sgiCircle\tsgiCircle"}));
+    EXPECT_EQ(answers(run("--gestures sgiSquare " + twice.string()).out),
+              (std::vector<std::string>{"none\tnone"}));
 }
 
 struct BadFileCase {
