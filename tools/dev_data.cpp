@@ -9,10 +9,14 @@
 namespace tools {
 namespace {
 
-// A person's set is their id without its number: A01 and A06 were recorded alike.
+// A person's set is their id without its number: A01 and A06 were recorded alike, and so were
+// E2-4 and E2-10.
 std::string setOf(const std::string& person) {
     std::size_t end = person.size();
     while (end > 0 && person[end - 1] >= '0' && person[end - 1] <= '9') {
+        --end;
+    }
+    if (end > 1 && end < person.size() && person[end - 1] == '-') {
         --end;
     }
     return person.substr(0, end);

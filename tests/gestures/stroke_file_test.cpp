@@ -127,20 +127,37 @@ TEST(StrokeTextTest, commentsLabelTheStrokesThatFollow) {
     EXPECT_EQ(file.strokes[2].shape, "");
 }
 
-TEST(DevDataLabelTest, labelledFileGivesPersonSetAndShape) {
+// A human stroke's gesture is the one whose recorded shapes name its shape, not the file's label:
+// a chevron labelled as one is no gesture while no gesture is learnt from chevrons, and a
+// rectangle labelled none is still a square.
+TEST(DevDataLabelTest, labelledFileGivesPersonSetShapeAndGesture) {
     const auto file = parseStrokeText(
-        "# person C03\n# shape rectangle\nsgiSquare 1,1 2,2\n# person C04\n# shape x\nnone 1,1 "
-        "2,2\n",
+        "# person C03\n# shape rectangle\nnone 1,1 2,2\n# person C04\n# shape x\nnone 1,1 "
+        "2,2\n# person E2-10\n# shape chevron_up\nsgiChevronUp 1,1 2,2\n# person S1004\n"
+        "# shape check\nsgiCheck 1,1 2,2\n",
         "people");
     std::string error;
     const auto labelled = tools::labelHumanStrokes(file.strokes, error);
     ASSERT_TRUE(labelled) << error;
-    ASSERT_EQ(labelled->size(), 2u);
-    EXPECT_EQ((*labelled)[0].person, "C03");
-    EXPECT_EQ((*labelled)[0].set, "C");
-    EXPECT_EQ((*labelled)[0].shape, "rectangle");
-    EXPECT_EQ((*labelled)[1].shape, "x");
-    EXPECT_EQ((*labelled)[1].expected, std::nullopt);
+    struct Row {
+        const char* person;
+        const char* set;
+        const char* shape;
+        std::optional<gestures::GestureId> expected;
+    };
+    const Row rows[] = {
+        {"C03", "C", "rectangle", gestures::sgiSquare},
+        {"C04", "C", "x", std::nullopt},
+        {"E2-10", "E2", "chevron_up", std::nullopt},
+        {"S1004", "S", "check", gestures::sgiCheck},
+    };
+    ASSERT_EQ(labelled->size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ((*labelled)[i].person, rows[i].person);
+        EXPECT_EQ((*labelled)[i].set, rows[i].set) << rows[i].person;
+        EXPECT_EQ((*labelled)[i].shape, rows[i].shape);
+        EXPECT_EQ((*labelled)[i].expected, rows[i].expected) << rows[i].shape;
+    }
 }
 
 // A file without comments must have the five-person layout; anything else is refused with a
