@@ -5,7 +5,7 @@
 // drawn, and copies of them drawn backwards, from other start points, tilted and squeezed.
 //
 //   loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]
-//            [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]
+//            [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP,...]
 //            [--seeds N | --nearest-template] [--gestures ID,ID,...|all] [training options]
 //            --lines LINES_FILE HUMAN_FILE...
 //
@@ -212,7 +212,7 @@ struct Options {
     double requiredMeanRecall = 0;
     double allowedAccepted = 1;
     tools::TrainingInputs data;
-    std::string only;  // a single group to leave out, for a quick look
+    std::vector<std::string> only;  // the groups to leave out, for a quick look; else all
     // How many networks are learnt per group left out, with the seed and those after it; their
     // answers are pooled. The answers of one network move by a few tenths of a percent with its
     // seed, more than many changes worth measuring.
@@ -224,7 +224,8 @@ struct Options {
 
 constexpr std::string_view kUsage =
     "usage: loo-eval [--by set|person] [--require-recall R] [--require-mean-recall R]\n"
-    "                [--require-line-recall R] [--allow-accepted F] [--explain] [--only GROUP]\n"
+    "                [--require-line-recall R] [--allow-accepted F] [--explain] [--only "
+    "GROUP,...]\n"
     "                [--seeds N | --nearest-template] [--gestures ID,ID,...|all]\n"
     "                [training options] --lines LINES_FILE HUMAN_FILE...\n"
     "  --gestures LIST       the registered gestures (the main window's eight unless given)\n"
@@ -255,7 +256,15 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--allow-accepted") {
             o.allowedAccepted = args.realOf(arg, 0, 1);
         } else if (arg == "--only") {
-            o.only = args.valueOf(arg);
+            std::string_view list = args.valueOf(arg);
+            while (true) {
+                const std::size_t comma = list.find(',');
+                o.only.emplace_back(list.substr(0, comma));
+                if (comma == std::string_view::npos) {
+                    break;
+                }
+                list.remove_prefix(comma + 1);
+            }
         } else if (arg == "--explain") {
             o.explain = true;
         } else if (arg == "--seeds") {
@@ -498,15 +507,16 @@ int main(int argc, char** argv) {
     const std::vector<std::string> groups = groupsOf(*data, *options);
     // A group that is not in the data would leave nothing out and score nothing, which would
     // read as a run that met every floor.
-    if (!options->only.empty() &&
-        std::find(groups.begin(), groups.end(), options->only) == groups.end()) {
-        std::cerr << "loo-eval: --only: no " << (options->byPerson ? "person" : "set") << " '"
-                  << options->only << "' in the data; it has";
-        for (const std::string& group : groups) {
-            std::cerr << ' ' << group;
+    for (const std::string& wanted : options->only) {
+        if (std::find(groups.begin(), groups.end(), wanted) == groups.end()) {
+            std::cerr << "loo-eval: --only: no " << (options->byPerson ? "person" : "set") << " '"
+                      << wanted << "' in the data; it has";
+            for (const std::string& group : groups) {
+                std::cerr << ' ' << group;
+            }
+            std::cerr << "\n";
+            return 2;
         }
-        std::cerr << "\n";
-        return 2;
     }
     std::vector<Variant> ways = variants();
     // The templates are strokes as drawn: against them a stroke drawn backwards or started
@@ -516,7 +526,8 @@ int main(int argc, char** argv) {
     }
     Results results;
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        if (options->only.empty() || groups[g] == options->only) {
+        if (options->only.empty() || std::find(options->only.begin(), options->only.end(),
+                                               groups[g]) != options->only.end()) {
             scoreGroup(g, groups, *data, ways, *options, results);
             std::fflush(stdout);
         }

@@ -394,21 +394,26 @@ TEST(NetworkTraining, aJoinedNetworkScoresTheMeanOfItsMembers) {
 
 struct ToolRun {
     int exitCode = -1;
+    std::string out;
     std::string err;
 };
 
 class TrainingToolsTest : public TempFolderTest {
 protected:
     ToolRun run(const std::string& command) {
-        const int status =
-            std::system((command + " >/dev/null 2>" + (dir / "err").string()).c_str());
+        const int status = std::system(
+            (command + " >" + (dir / "out").string() + " 2>" + (dir / "err").string()).c_str());
         ToolRun r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(dir / "err");
+        r.out = contents(dir / "out");
+        r.err = contents(dir / "err");
+        return r;
+    }
+    static std::string contents(const fs::path& path) {
+        std::ifstream in(path);
         std::ostringstream text;
         text << in.rdbuf();
-        r.err = text.str();
-        return r;
+        return text.str();
     }
 };
 
@@ -474,6 +479,17 @@ TEST_F(TrainingToolsTest, leavingOutAGroupTheDataLacksIsAnError) {
     EXPECT_NE(person.err.find("--only: no person 'A' in the data; it has A01 B02"),
               std::string::npos)
         << person.err;
+    // One unknown group in a list is as much an error as one alone.
+    const ToolRun list = run(command + " --only A,NOSUCH");
+    EXPECT_EQ(list.exitCode, 2);
+    EXPECT_NE(list.err.find("--only: no set 'NOSUCH'"), std::string::npos) << list.err;
+    // A list leaves out each of its groups in turn, and no other.
+    const ToolRun both = run(command + " --only B,A");
+    EXPECT_EQ(both.exitCode, 0) << both.err;
+    EXPECT_NE(both.out.find("\nA "), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find("\nB "), std::string::npos) << both.out;
+    const ToolRun one = run(command + " --only B");
+    EXPECT_EQ(one.out.find("\nA "), std::string::npos) << one.out;
 }
 
 // The model is written beside its target and renamed over it only when complete: a run that
