@@ -79,8 +79,13 @@ int main(int argc, char** argv) {
         std::cerr << error << "\n";
         return 2;
     }
-    const gestures::detail::RecogniserModel model =
-        tools::trainModel(data->human, data->lines, o.data.settings);
+    gestures::detail::RecogniserModel model;
+    try {
+        model = tools::trainModel(data->human, data->lines, o.data.settings);
+    } catch (const tools::TrainingError& e) {
+        std::cerr << "gesture-train: " << e.what() << "\n";
+        return 1;
+    }
     std::vector<std::string> provenance{"Learnt from:"};
     for (const std::string& path : o.data.humanPaths) {
         provenance.push_back("  " + identify(path));

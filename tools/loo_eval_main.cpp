@@ -528,7 +528,12 @@ int main(int argc, char** argv) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
         if (options->only.empty() || std::find(options->only.begin(), options->only.end(),
                                                groups[g]) != options->only.end()) {
-            scoreGroup(g, groups, *data, ways, *options, results);
+            try {
+                scoreGroup(g, groups, *data, ways, *options, results);
+            } catch (const tools::TrainingError& e) {
+                std::cerr << "loo-eval: " << groups[g] << " left out: " << e.what() << "\n";
+                return 1;
+            }
             std::fflush(stdout);
         }
     }

@@ -542,6 +542,16 @@ RecogniserModel trainModel(std::span<const LabelledStroke> human,
     analyseHumanStrokes(human, measuring, model.maxClosedGap, analysed);
 
     const auto [closed, open] = networkData(analysed, model);
+    // The recogniser could not evaluate a network with more outputs, and would answer nothing.
+    for (const auto& [name, outputs] : {std::pair{"closed", closed.outputs.labels().size()},
+                                        std::pair{"open", open.outputs.labels().size()}}) {
+        if (outputs > gestures::detail::ShapeNetwork<1>::kMaxOutputs) {
+            throw TrainingError(std::string("the ") + name + " network would have " +
+                                std::to_string(outputs) +
+                                " outputs, one per shape; the recogniser " + "evaluates at most " +
+                                std::to_string(gestures::detail::ShapeNetwork<1>::kMaxOutputs));
+        }
+    }
     model.closedShapes = shapeNetwork<gestures::detail::kClosedInputCount>(
         trainNetwork(closed.samples, closed.outputs.labels(), settings.network));
     model.openShapes = shapeNetwork<gestures::detail::kOpenInputCount>(

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "gestures/detail/recogniser_model.h"
@@ -33,8 +34,14 @@ struct TrainingSettings {
     NetworkSettings network;
 };
 
+// Data the recogniser could not use as learnt, in words for the person training.
+class TrainingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // `human` are the training people's strokes, `lines` straight strokes labelled with their
-// direction.
+// direction. A TrainingError when the data asks for a network the recogniser cannot evaluate.
 [[nodiscard]] gestures::detail::RecogniserModel trainModel(std::span<const LabelledStroke> human,
                                                            std::span<const LabelledStroke> lines,
                                                            const TrainingSettings& settings = {});

@@ -64,8 +64,10 @@ struct ShapeNetwork {
     std::vector<std::array<double, Inputs>> lowest;
     std::vector<std::array<double, Inputs>> highest;
 
-    // The most outputs the evaluation keeps on the stack.
-    static constexpr std::size_t kMaxOutputs = 32;
+    // The most outputs the evaluation keeps on the stack: a network has one per recorded shape
+    // it learns and per rejected shape, and the development data hold some seventy shapes; the
+    // training refuses a network with more.
+    static constexpr std::size_t kMaxOutputs = 128;
 
     [[nodiscard]] ShapeVerdict classify(const std::array<double, Inputs>& inputs) const {
         ShapeVerdict verdict;

@@ -510,4 +510,31 @@ TEST_F(TrainingToolsTest, aFailedTrainingRunLeavesTheModelUntouched) {
     EXPECT_FALSE(fs::exists(dir / "model.cpp.partial"));
 }
 
+// A network with more outputs than the recogniser evaluates would answer nothing for every
+// stroke: training with more shapes than that is an error naming the network, and the model is
+// left as it was.
+TEST_F(TrainingToolsTest, moreShapesThanTheRecogniserEvaluatesIsAnError) {
+    const fs::path model = write("model.cpp", "// the model before\n");
+    const fs::path lines = write("lines.strokes", "sgiRight 0,0 10,0 20,0 30,0 40,0\n");
+    // Two sets, so that loo-eval learns from one while it leaves the other out.
+    std::string shapes;
+    for (const char* person : {"A01", "B01"}) {
+        shapes += std::string("# person ") + person + "\n";
+        for (int i = 0; i < 140; ++i) {
+            // Open zig-zags, each its own shape, so each a rejected class of the open network.
+            shapes += "# shape s" + std::to_string(i) + "\nnone 0,0 40,30 0,60 40," +
+                      std::to_string(90 + i) + "\n";
+        }
+    }
+    const fs::path human = write("human.strokes", shapes);
+    const std::string data = " --lines " + lines.string() + " " + human.string() + " --epochs 1";
+    const ToolRun train = run(std::string(GS_GESTURE_TRAIN) + " --output " + model.string() + data);
+    EXPECT_EQ(train.exitCode, 1);
+    EXPECT_NE(train.err.find("the open network would have"), std::string::npos) << train.err;
+    EXPECT_EQ(contents(model), "// the model before\n");
+    const ToolRun evaluate = run(std::string(GS_LOO_EVAL) + data);
+    EXPECT_EQ(evaluate.exitCode, 1);
+    EXPECT_NE(evaluate.err.find("the open network would have"), std::string::npos) << evaluate.err;
+}
+
 }  // namespace
