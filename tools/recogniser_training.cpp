@@ -478,19 +478,25 @@ struct NetworkData {
     std::vector<NetworkSample> samples;
 };
 
-// Each network's outputs, the gestures of its form first in the table's order so that the
-// outputs do not depend on the order of the data, and its samples.
+// Each network's outputs and its samples. A gesture is one output, whichever recordings' names
+// its strokes go by (a v and a chevron drawn down are one class, not two that share their
+// strokes' probability); a shape that is no gesture is one output of its own. The gestures come
+// first, in the table's order, so that the outputs do not depend on the order of the data.
 std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& analysed,
                                                 const RecogniserModel& model) {
     NetworkData closed;
     NetworkData open;
+    const auto gestureOutput = [](NetworkData& network, gestures::GestureId id) {
+        return network.outputs.of(std::string(gestures::standardGesture(id)->identifier), id);
+    };
     for (const gestures::StandardGesture& g : gestures::kStandardGestures) {
-        for (const std::string_view shape : g.recordedShapes) {
-            if (g.form == gestures::StrokeForm::Closed) {
-                closed.outputs.of(std::string(shape), g.id);
-            } else if (g.form == gestures::StrokeForm::Open) {
-                open.outputs.of(std::string(shape), g.id);
-            }
+        if (g.recordedShapes.empty()) {
+            continue;
+        }
+        if (g.form == gestures::StrokeForm::Closed) {
+            gestureOutput(closed, g.id);
+        } else if (g.form == gestures::StrokeForm::Open) {
+            gestureOutput(open, g.id);
         }
     }
     for (const Analysed& c : analysed) {
@@ -500,7 +506,7 @@ std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& ana
         if (kind != StrokeKind::Open) {
             const std::size_t output =
                 formIs(c.gesture, gestures::StrokeForm::Closed)
-                    ? closed.outputs.of(c.shape, *c.gesture)
+                    ? gestureOutput(closed, *c.gesture)
                     : closed.outputs.of("closed " + c.shape, gestures::detail::kRejectLabel);
             for (const auto& reading : {c.analysis.closed, c.analysis.closedFromEnd}) {
                 if (reading &&
@@ -514,7 +520,7 @@ std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& ana
             // of its own.
             const std::size_t output =
                 formIs(c.gesture, gestures::StrokeForm::Open)
-                    ? open.outputs.of(c.shape, *c.gesture)
+                    ? gestureOutput(open, *c.gesture)
                     : open.outputs.of("open " + c.shape, gestures::detail::kRejectLabel);
             open.samples.push_back({{c.analysis.open.begin(), c.analysis.open.end()}, output});
         }

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  {{"a",
                    "# person P1\nsgiCheck 1,0 5,5\n# person P2\n# shape check\nnone 2,0 5,5\n"
-                   "# shape v\nsgiCheck 3,0 5,5\n"}},
+                   "# shape tick\nsgiCheck 3,0 5,5\n"}},
                  {2, 1, 3}},
         PickCase{"people_before_synthetic",
                  gestures::sgiChevronUp,
@@ -263,7 +263,8 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-// Three checks by two people, a chevron only a program drew, a malformed line nowhere.
+// Three checks by two people, an out-and-back stroke only a program drew, a malformed line
+// nowhere.
 constexpr const char* kFixture =
     "# person P1\n"
     "# shape check\n"
@@ -273,7 +274,7 @@ constexpr const char* kFixture =
     "# shape check\n"
     "sgiCheck 0,10 20,40 80,0\n"
     "# person synth-7\n"
-    "sgiChevronUp 0,100 50,0 100,100\n";
+    "sgiUpDown 50,100 50,0 52,100\n";
 
 class GestureGalleryTest : public TempFolderTest {
 protected:
@@ -328,8 +329,8 @@ TEST_F(GestureGalleryTest, drawsTheGesturesTheFilesHoldAndListsEveryGesture) {
     for (const auto& [name, text] : files) {
         names.push_back(name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"24-sgiCheck.svg", "31-sgiChevronUp.svg",
-                                               "gestures.md", "notes.txt"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"13-sgiUpDown.svg", "24-sgiCheck.svg", "gestures.md",
+                                               "notes.txt"}));
 
     // Two of the three checks, one of each person: P1's first, then P2's.
     const std::string check = files.at("24-sgiCheck.svg");
@@ -360,11 +361,11 @@ TEST_F(GestureGalleryTest, drawsTheGesturesTheFilesHoldAndListsEveryGesture) {
               std::string::npos)
         << checkRow;
 
-    const std::string chevronRow = rowOf(page, "sgiChevronUp");
-    EXPECT_NE(chevronRow.find("| not yet | synthetic: synth-7 (fixture.strokes) |"),
+    const std::string outAndBackRow = rowOf(page, "sgiUpDown");
+    EXPECT_NE(outAndBackRow.find("| not yet | synthetic: synth-7 (fixture.strokes) |"),
               std::string::npos)
-        << chevronRow;
-    EXPECT_EQ(chevronRow.find("people's"), std::string::npos) << chevronRow;
+        << outAndBackRow;
+    EXPECT_EQ(outAndBackRow.find("people's"), std::string::npos) << outAndBackRow;
 
     // No stroke, no picture: the row says so and links nothing.
     const std::string leftRow = rowOf(page, "sgiLeft");
