@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     }
     gestures::detail::RecogniserModel model;
     try {
-        model = tools::trainModel(data->human, data->lines, o.data.settings);
+        model =
+            tools::trainModel(tools::learnable(data->human, o.data), data->lines, o.data.settings);
     } catch (const tools::TrainingError& e) {
         std::cerr << "gesture-train: " << e.what() << "\n";
         return 1;
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
         provenance.push_back("  " + identify(path));
     }
     provenance.push_back("  lines " + identify(o.data.linesPath));
+    for (const std::string& set : o.data.testOnlySets) {
+        provenance.push_back("  but no stroke of recording set " + set);
+    }
     provenance.push_back("Settings: " + tools::describeSettings(o.data.settings));
     if (o.output.empty()) {
         tools::writeModelSource(std::cout, model, provenance);

@@ -346,7 +346,7 @@ void scoreGroup(std::size_t g, const std::vector<std::string>& groups, const too
     const std::string lineFold = "line" + std::to_string(g % tools::kLineFolds);
     std::vector<LabelledStroke> trainHuman;
     std::vector<LabelledStroke> trainLines;
-    for (const auto& s : data.human) {
+    for (const auto& s : learnable(data.human, o.data)) {
         if (groupOf(s, o) != group) {
             trainHuman.push_back(s);
         }

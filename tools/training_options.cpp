@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/training_options.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "gestures/detail/stroke_inputs.h"
@@ -40,12 +41,39 @@ bool readTrainingOption(std::string_view option, cli::Arguments& args, TrainingS
 void readTrainingArgument(std::string_view arg, cli::Arguments& args, TrainingInputs& inputs) {
     if (arg == "--lines") {
         inputs.linesPath = args.valueOf(arg);
+    } else if (arg == "--test-only") {
+        const std::string_view value = args.valueOf(arg);
+        std::string_view list = value;
+        while (true) {
+            const std::size_t comma = list.find(',');
+            if (list.substr(0, comma).empty()) {
+                throw cli::UsageError("--test-only: '" + std::string(value) +
+                                      "' names an empty set");
+            }
+            inputs.testOnlySets.emplace_back(list.substr(0, comma));
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            list.remove_prefix(comma + 1);
+        }
     } else if (readTrainingOption(arg, args, inputs.settings)) {
     } else if (arg.starts_with("--")) {
         throw cli::UsageError("unknown option " + std::string(arg));
     } else {
         inputs.humanPaths.emplace_back(arg);
     }
+}
+
+std::vector<LabelledStroke> learnable(const std::vector<LabelledStroke>& human,
+                                      const TrainingInputs& inputs) {
+    std::vector<LabelledStroke> out;
+    for (const LabelledStroke& s : human) {
+        if (std::find(inputs.testOnlySets.begin(), inputs.testOnlySets.end(), s.set) ==
+            inputs.testOnlySets.end()) {
+            out.push_back(s);
+        }
+    }
+    return out;
 }
 
 void requireTrainingData(const TrainingInputs& inputs) {

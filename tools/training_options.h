@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/command_line.h"
+#include "tools/dev_data.h"
 #include "tools/recogniser_training.h"
 
 namespace tools {
@@ -22,7 +23,9 @@ inline constexpr std::string_view kTrainingOptionsUsage =
     "  --box-tolerance T     how far outside its box a sure answer may lie (0 to 10)\n"
     "  --min-probability P   the least probability of an answer (0 to 0.99)\n"
     "  --margin M            the line limits' margin beyond the training lines (1 to 10)\n"
-    "  --no-points           the open network without the path's points\n";
+    "  --no-points           the open network without the path's points\n"
+    "  --test-only SET,...   never learn the strokes of these recording sets (they are only\n"
+    "                        scored)\n";
 
 // When `option` is a training option, reads its value (if it takes one) into `settings` and
 // says so; a bad value throws cli::UsageError.
@@ -33,7 +36,13 @@ struct TrainingInputs {
     std::string linesPath;
     std::vector<std::string> humanPaths;
     TrainingSettings settings;
+    // Recording sets whose strokes are never learnt from, only scored.
+    std::vector<std::string> testOnlySets;
 };
+
+// The strokes of `human` that may be learnt from: those of no test-only set.
+[[nodiscard]] std::vector<LabelledStroke> learnable(const std::vector<LabelledStroke>& human,
+                                                    const TrainingInputs& inputs);
 
 // Reads one word of a training tool's command line that is none of the tool's own options:
 // `--lines FILE`, a training option, or a human stroke file; any other option throws

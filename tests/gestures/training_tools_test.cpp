@@ -441,6 +441,8 @@ TEST_F(TrainingToolsTest, aBadOptionValueIsAnErrorNamingTheOption) {
         {GS_LOO_EVAL, "--gestures sgiCircle,", "--gestures: '' is no standard"},
         {GS_LOO_EVAL, "--gestures sgiNoGesture", "--gestures: 'sgiNoGesture' is no standard"},
         {GS_LOO_EVAL, "--gestures ALL", "--gestures: 'ALL' is no standard"},
+        {GS_LOO_EVAL, "--test-only A,,B", "--test-only: 'A,,B' names an empty set"},
+        {GS_GESTURE_TRAIN, "--test-only ''", "--test-only: '' names an empty set"},
         {GS_GESTURE_TRAIN, "--epochs 2.5", "--epochs: '2.5'"},
         {GS_GESTURE_TRAIN, "--seed 4294967296", "--seed: '4294967296'"},
         {GS_GESTURE_TRAIN, "--decay ''", "--decay: ''"},
@@ -535,6 +537,41 @@ TEST_F(TrainingToolsTest, moreShapesThanTheRecogniserEvaluatesIsAnError) {
     const ToolRun evaluate = run(std::string(GS_LOO_EVAL) + data);
     EXPECT_EQ(evaluate.exitCode, 1);
     EXPECT_NE(evaluate.err.find("the open network would have"), std::string::npos) << evaluate.err;
+}
+
+// A test-only recording set is never learnt: the model learnt with it beside the others is the
+// model learnt without it, but for the line that says it was left out.
+TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearnt) {
+    const fs::path lines = write("lines.strokes", "sgiRight 0,0 10,0 20,0 30,0 40,0\n");
+    const std::string a =
+        "# person A01\n# shape circle\nsgiCircle 0,0 40,0 40,40 0,40 0,1\n"
+        "# shape x\nnone 0,0 40,40 40,0 0,40\n";
+    const std::string b =
+        "# person B01\n# shape circle\nsgiCircle 0,0 60,5 50,60 0,50 1,2\n"
+        "# shape x\nnone 0,0 30,50 50,0 0,30\n";
+    const fs::path onlyA = write("a.strokes", a);
+    const fs::path both = write("both.strokes", a + b);
+    const auto modelOf = [&](const std::string& args) {
+        const ToolRun r = run(std::string(GS_GESTURE_TRAIN) + " --epochs 2 --lines " +
+                              lines.string() + " " + args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        // The provenance names the files and what was left out; the rest is the model.
+        std::string model;
+        std::istringstream text(r.out);
+        for (std::string line; std::getline(text, line);) {
+            if (!line.starts_with("//")) {
+                model += line + "\n";
+            }
+        }
+        return std::pair{model, r.out};
+    };
+    const auto [withoutB, withoutBText] = modelOf(onlyA.string());
+    const auto [testOnlyB, testOnlyBText] = modelOf(both.string() + " --test-only B");
+    const auto [learntB, learntBText] = modelOf(both.string());
+    EXPECT_EQ(testOnlyB, withoutB);
+    EXPECT_NE(learntB, withoutB) << "the fixture's set B must change what is learnt";
+    EXPECT_NE(testOnlyBText.find("but no stroke of recording set B"), std::string::npos)
+        << testOnlyBText;
 }
 
 }  // namespace
