@@ -34,7 +34,8 @@ std::string file(const char* name) {
 class DevDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"human-dev.strokes", "people-dev.strokes", "lines-dev.strokes"}) {
+        for (const char* name : {"human-dev.strokes", "people-dev.strokes", "shapes-dev.strokes",
+                                 "lines-dev.strokes"}) {
             if (std::filesystem::exists(kData / name)) {
                 continue;
             }
@@ -46,9 +47,17 @@ protected:
     }
 };
 
-std::string dataArguments() {
+// The $1 protocol's recordings.
+std::string protocolArguments() {
     return " --lines " + file("lines-dev.strokes") + " " + file("human-dev.strokes") + " " +
            file("people-dev.strokes");
+}
+
+// What the shipped model learns from (tools/CMakeLists.txt, gesture-model): the protocol's
+// recordings and the other shapes, but for set S, whose chevrons, taken for v's, turned set
+// G's checks away; S is only scored.
+std::string dataArguments() {
+    return protocolArguments() + " " + file("shapes-dev.strokes") + " --test-only S";
 }
 
 std::string contentsOf(const std::filesystem::path& path) {
@@ -63,10 +72,13 @@ int exitCodeOf(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Floors a little below what the recogniser reaches on every recording set left out, in every
-// way of drawing (README: the figures), so that a change that loses accuracy fails here.
+// Floors a little below what the recogniser reaches on every recording set of the protocol and
+// on set S left out, in every way of drawing (README: the figures), so that a change that loses
+// accuracy fails here. Sets E1, E2 and M are judged by their people left out (README), as no
+// other set draws their houses, hearts, stairs and L's; that run would take as long again.
 TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
     const std::string command = std::string(GS_LOO_EVAL) +
+                                " --only '$1,A,B,C,D,E,F,G,S'"
                                 " --require-recall 0.75 --require-mean-recall 0.98"
                                 " --require-line-recall 0.9 --allow-accepted 0.055" +
                                 dataArguments() + " >/dev/null 2>&1";
@@ -100,7 +112,7 @@ TEST_F(DevDataTest, eachUnmetFloorFailsTheRun) {
         ("gesturescope-floors-" + std::to_string(::getpid()) + ".txt");
     for (const Row& row : rows) {
         const std::string command = std::string(GS_LOO_EVAL) + " --only " + row.set + " " +
-                                    row.floors + dataArguments() + " >" + out.string() +
+                                    row.floors + protocolArguments() + " >" + out.string() +
                                     " 2>/dev/null";
         EXPECT_EQ(exitCodeOf(command), row.exitCode) << command;
         const std::string printed = contentsOf(out);
