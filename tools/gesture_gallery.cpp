@@ -87,7 +87,11 @@ std::string markdownText(std::string_view text) {
 }
 
 std::string code(std::string_view identifier) {
-    return "`" + std::string(identifier) + "`";
+    // Appended rather than concatenated: GCC 12 at -O3 warns of an overlapping copy in
+    // `"`" + std::string(...)` that cannot happen (its bug 105329).
+    std::string out = "`";
+    out.append(identifier).append("`");
+    return out;
 }
 
 std::string_view identifierOf(GestureId id) {
