@@ -16,20 +16,26 @@ constexpr bool eachAtItsNumber() {
 }
 static_assert(eachAtItsNumber(), "the table is indexed by gesture number");
 
+constexpr bool isStandard(int id) {
+    return id >= kFirstStandardGesture && id <= kLastStandardGesture;
+}
+
 // A family's gesture and what a stroke is drawn backwards are gestures of the table, and going
-// backwards twice comes back to where it began.
+// backwards twice comes back to where it began. By number rather than by pointer: a sanitized
+// build cannot compare addresses while it compiles.
 constexpr bool linksHold() {
     for (const StandardGesture& g : kStandardGestures) {
-        const StandardGesture* family = standardGesture(g.family);
-        const StandardGesture* back = standardGesture(g.backwards);
-        if (family == nullptr || back == nullptr || standardGesture(family->family) != family) {
+        if (!isStandard(g.family) || !isStandard(g.backwards)) {
             return false;
         }
-        if (g.backwards != sgiNoGesture && back->backwards != g.id) {
+        const StandardGesture& family = kStandardGestures[static_cast<std::size_t>(g.family)];
+        const StandardGesture& back = kStandardGestures[static_cast<std::size_t>(g.backwards)];
+        if (family.family != family.id) {
             return false;
         }
-        if ((g.form == StrokeForm::Straight) != (back->form == StrokeForm::Straight) &&
-            g.backwards != sgiNoGesture) {
+        if (g.backwards != sgiNoGesture &&
+            (back.backwards != g.id ||
+             (g.form == StrokeForm::Straight) != (back.form == StrokeForm::Straight))) {
             return false;
         }
     }
