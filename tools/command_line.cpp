@@ -66,4 +66,16 @@ std::size_t parseWhole(std::string_view option, std::string_view text, std::size
     return v;
 }
 
+std::vector<std::string_view> splitList(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        words.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) {
+            return words;
+        }
+        text.remove_prefix(comma + 1);
+    }
+}
+
 }  // namespace cli

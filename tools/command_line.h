@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -36,6 +37,10 @@ private:
     char** argv_;
     int next_ = 1;
 };
+
+// The words of a comma-separated list, in order; an empty word (",," or a trailing comma) is
+// kept, for the caller to refuse in its own words.
+std::vector<std::string_view> splitList(std::string_view text);
 
 // The same checks on a value that did not come from the command line word by word.
 double parseReal(std::string_view option, std::string_view text, double low, double high);

@@ -18,9 +18,7 @@ std::vector<gestures::GestureId> gestureListOf(std::string_view option, std::str
         }
         return ids;
     }
-    while (true) {
-        const std::size_t comma = text.find(',');
-        const std::string_view word = text.substr(0, comma);
+    for (const std::string_view word : cli::splitList(text)) {
         const std::optional<gestures::GestureId> id = gestures::standardGestureId(word);
         if (!id || *id == gestures::sgiNoGesture) {
             throw cli::UsageError(std::string(option) + ": '" + std::string(word) +
@@ -28,11 +26,8 @@ std::vector<gestures::GestureId> gestureListOf(std::string_view option, std::str
                                   "sgiCircle, separated by commas, or all)");
         }
         ids.push_back(*id);
-        if (comma == std::string_view::npos) {
-            return ids;
-        }
-        text.remove_prefix(comma + 1);
     }
+    return ids;
 }
 
 }  // namespace tools

@@ -256,14 +256,8 @@ Options parseOptions(int argc, char** argv) {
         } else if (arg == "--allow-accepted") {
             o.allowedAccepted = args.realOf(arg, 0, 1);
         } else if (arg == "--only") {
-            std::string_view list = args.valueOf(arg);
-            while (true) {
-                const std::size_t comma = list.find(',');
-                o.only.emplace_back(list.substr(0, comma));
-                if (comma == std::string_view::npos) {
-                    break;
-                }
-                list.remove_prefix(comma + 1);
+            for (const std::string_view group : cli::splitList(args.valueOf(arg))) {
+                o.only.emplace_back(group);
             }
         } else if (arg == "--explain") {
             o.explain = true;

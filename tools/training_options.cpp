@@ -43,18 +43,12 @@ void readTrainingArgument(std::string_view arg, cli::Arguments& args, TrainingIn
         inputs.linesPath = args.valueOf(arg);
     } else if (arg == "--test-only") {
         const std::string_view value = args.valueOf(arg);
-        std::string_view list = value;
-        while (true) {
-            const std::size_t comma = list.find(',');
-            if (list.substr(0, comma).empty()) {
+        for (const std::string_view set : cli::splitList(value)) {
+            if (set.empty()) {
                 throw cli::UsageError("--test-only: '" + std::string(value) +
                                       "' names an empty set");
             }
-            inputs.testOnlySets.emplace_back(list.substr(0, comma));
-            if (comma == std::string_view::npos) {
-                break;
-            }
-            list.remove_prefix(comma + 1);
+            inputs.testOnlySets.emplace_back(set);
         }
     } else if (readTrainingOption(arg, args, inputs.settings)) {
     } else if (arg.starts_with("--")) {
