@@ -16,19 +16,7 @@ import struct
 import sys
 import zlib
 
-
-# argparse names the option in front of these messages.
-def bounded_int(low, high):
-    def parse(text):
-        try:
-            value = int(text, 10)
-        except ValueError:
-            raise argparse.ArgumentTypeError(f"not a whole number: {text!r}")
-        if not low <= value <= high:
-            raise argparse.ArgumentTypeError(f"{value} is not between {low} and {high}")
-        return value
-
-    return parse
+from tool_options import bounded_int
 
 
 def degrees(text):

@@ -52,6 +52,8 @@ import math
 import random
 import sys
 
+from tool_options import bounded_int
+
 UP, DOWN, LEFT, RIGHT = (0.0, -1.0), (0.0, 1.0), (-1.0, 0.0), (1.0, 0.0)
 DIRECTIONS = {"up": UP, "down": DOWN, "left": LEFT, "right": RIGHT}
 
@@ -90,20 +92,6 @@ MIN_INTERVAL, MAX_INTERVAL = 5, 20
 MAX_JITTER = 2.0
 # The dense path the pen is moved along, in pixels: finer than any sample spacing.
 STEP = 1.0
-
-
-# argparse names the option in front of these messages.
-def bounded_int(low, high):
-    def parse(text):
-        try:
-            value = int(text, 10)
-        except ValueError:
-            raise argparse.ArgumentTypeError(f"not a whole number: {text!r}")
-        if not low <= value <= high:
-            raise argparse.ArgumentTypeError(f"{value} is not between {low} and {high}")
-        return value
-
-    return parse
 
 
 def shape_list(text):
