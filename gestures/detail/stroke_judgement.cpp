@@ -8,7 +8,7 @@ namespace gestures::detail {
 namespace {
 
 // The classifier's answer, when it is sure enough of it, the stroke lies no further outside
-// what its class was learnt from than that certainty allows, and it is registered.
+// what its class was learnt from than that certainty allows, and it or its family is registered.
 template <std::size_t Inputs>
 void judgeShape(const ShapeNetwork<Inputs>& network, const std::array<double, Inputs>& inputs,
                 std::span<const GestureId> registered, const RecogniserModel& model,
