@@ -43,6 +43,25 @@ constexpr bool linksHold() {
 }
 static_assert(linksHold());
 
+// A gesture drawn more than once round is a closed one of its own, answered as the gesture
+// drawn once where it is not registered.
+constexpr bool lapsHold() {
+    for (const StandardGesture& g : kStandardGestures) {
+        if (g.lapped == sgiNoGesture) {
+            continue;
+        }
+        if (g.form != StrokeForm::Closed || !isStandard(g.lapped)) {
+            return false;
+        }
+        const StandardGesture& lapped = kStandardGestures[static_cast<std::size_t>(g.lapped)];
+        if (lapped.form != StrokeForm::Closed || lapped.family != g.id) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(lapsHold());
+
 }  // namespace
 
 std::optional<GestureId> answerAmong(GestureId gesture,

@@ -268,6 +268,11 @@ std::string answeredToday(const StandardGesture& g) {
     if (g.form == gestures::StrokeForm::Straight) {
         return "yes (straight-stroke test)";
     }
+    for (const StandardGesture& once : gestures::kStandardGestures) {
+        if (once.lapped == g.id) {
+            return "yes (" + code(identifierOf(once.id)) + " drawn more than once round)";
+        }
+    }
     if (g.recordedShapes.empty()) {
         return "not yet";
     }
@@ -275,7 +280,7 @@ std::string answeredToday(const StandardGesture& g) {
     for (const std::string_view s : g.recordedShapes) {
         shapes += (shapes.empty() ? "" : ", ") + markdownText(s);
     }
-    return "yes (learnt from recorded " + shapes + ")";
+    return "yes (learnt from " + shapes + ")";
 }
 
 std::string backwardsOf(const StandardGesture& g) {

@@ -87,7 +87,10 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
                    fixed((*outline)[gestures::detail::kClosureGap]) + ", turns " +
                    fixed((*outline)[gestures::detail::kTurns]) + ", left out " +
                    fixed((*outline)[gestures::detail::kLeftOut]) +
-                   "):" + classes(model.closedShapes, *outline);
+                   "):" + classes(model.closedShapes, *outline) +
+                   " where that is no gesture, an open one at p " +
+                   fixed(model.minOpenOverClosedProbability) +
+                   "; as an open stroke:" + classes(model.openShapes, a.open);
         case StrokeKind::NearlyClosed:
             return "nearly closed outline (gap " +
                    fixed((*outline)[gestures::detail::kClosureGap]) + ", left out " +

@@ -19,10 +19,12 @@
 //
 // It prints, for each group left out and each way of drawing, the worst recall of a gesture,
 // the mean recall of the gestures, the share of the other shapes accepted and the commonest
-// confusions. With the --require and --allow options it exits with 1 when, in any group and
-// way of drawing, a gesture's recall falls below R, the mean of the mean recalls falls below
-// its R, a direction of the straight strokes is recalled less than its R, or more than the
-// share F of the other shapes is accepted. The training options (--epochs, --decay, --rate,
+// confusions; then, for each gesture over all groups left out, its recall as drawn and in every
+// way of drawing, and the share of the strokes due another answer, and of those that are no
+// gesture, that were answered with it. With the --require and --allow options it exits with 1 when,
+// in any group and way of drawing, a gesture's recall falls below R, the mean of the mean recalls
+// falls below its R, a direction of the straight strokes is recalled less than its R, or more than
+// the share F of the other shapes is accepted. The training options (--epochs, --decay, --rate,
 // --seed, --box, --box-tolerance, --margin, --no-points, --min-probability) try other settings
 // than the shipped ones. A malformed option is an error naming it, with exit code 2.
 #include <algorithm>
@@ -125,14 +127,17 @@ std::vector<Variant> variants() {
              return std::vector<Copy>{{scaledStroke(s.points, kSqueezes[0], 1), s.expected},
                                       {scaledStroke(s.points, 1, kSqueezes[0]), s.expected}};
          }},
-        // Some devices record a closed shape drawn two or three times round.
+        // Some devices record a closed shape drawn two or three times round, and some people
+        // draw it so: a circle drawn more than once round is a double circle, answered as a
+        // circle where that is not registered.
         {"laps",
          [](const LabelledStroke& s) {
              if (!isClosed(s.expected)) {
                  return std::vector<Copy>{};
              }
-             return std::vector<Copy>{{lappedStroke(s.points, 2), s.expected},
-                                      {lappedStroke(s.points, 3), s.expected}};
+             const GestureId lapped = gestures::lappedGesture(*s.expected);
+             return std::vector<Copy>{{lappedStroke(s.points, 2), lapped},
+                                      {lappedStroke(s.points, 3), lapped}};
          }},
         // Others drop samples, leaving a straight jump inside the stroke.
         {"jumps",
@@ -326,11 +331,46 @@ private:
     std::optional<tools::NearestTemplate> nearest_;
 };
 
-// group -> variant -> cell; the straight strokes in a cell of their own per group.
+// One gesture over every group left out: how many of its strokes got it, as drawn and in every
+// way of drawing, and how many strokes due another answer got it instead.
+struct GestureTally {
+    Tally asDrawn;
+    Tally everyWay;
+    int takenFromOthers = 0;
+    int takenFromNone = 0;
+};
+
+// group -> variant -> cell; the straight strokes in a cell of their own per group; and by the
+// answer due, over all of them.
 struct Results {
     std::map<std::string, std::map<std::string, Cell>> human;
     std::map<std::string, Cell> lines;
+    std::map<GestureId, GestureTally> byGesture;
+    int strokes = 0;
+    int noneStrokes = 0;
 };
+
+void tallyByGesture(Results& results, bool asDrawn, std::optional<GestureId> expected,
+                    std::optional<GestureId> got) {
+    ++results.strokes;
+    if (!expected) {
+        ++results.noneStrokes;
+    }
+    if (expected) {
+        GestureTally& t = results.byGesture[*expected];
+        ++t.everyWay.total;
+        t.everyWay.right += got == expected;
+        if (asDrawn) {
+            ++t.asDrawn.total;
+            t.asDrawn.right += got == expected;
+        }
+    }
+    if (got && got != expected) {
+        GestureTally& t = results.byGesture[*got];
+        ++t.takenFromOthers;
+        t.takenFromNone += !expected;
+    }
+}
 
 // Scores the g-th group's strokes, and the fold of straight strokes that goes with it, with
 // recognisers that learnt from everything else.
@@ -387,6 +427,7 @@ void scoreGroup(std::size_t g, const std::vector<std::string>& groups, const too
                     const auto got = recogniser->recognise(c.points);
                     const auto expected = due(c.expected);
                     record(results.human[group][v.name], s.shape, expected, got);
+                    tallyByGesture(results, &v == &ways.front(), expected, got);
                     if (o.explain && got != expected) {
                         explainMiss(group, v.name, s, got, recogniser->explain(c.points));
                     }
@@ -404,6 +445,7 @@ void scoreGroup(std::size_t g, const std::vector<std::string>& groups, const too
                 const auto got = recogniser->recognise(*copy);
                 record(results.lines[group], copy == &reversed ? "reversed line" : "line", expected,
                        got);
+                tallyByGesture(results, true, expected, got);
                 if (o.explain && got != expected) {
                     explainMiss(group, "lines", s, got, recogniser->explain(*copy));
                 }
@@ -457,6 +499,24 @@ Summary printTable(const std::vector<std::string>& groups, const std::vector<Var
         "accepted %.2f%%, mean accepted %.2f%%\n",
         sum.worst, sum.meanRecall, sum.worstLines, 100 * sum.mostAccepted, 100 * sum.meanAccepted);
     return sum;
+}
+
+// A row per gesture due or answered, in the order of the gesture numbers: its recall as drawn
+// and in every way of drawing, and the share of the strokes due another answer (and of those
+// that are no gesture) that it took.
+void printGestureTable(const Results& results) {
+    std::printf("\n%-20s %7s %8s %8s %8s %9s %9s\n", "gesture", "strokes", "as drawn", "every",
+                "(n)", "others", "no-gesture");
+    for (const auto& [id, t] : results.byGesture) {
+        const int others = results.strokes - t.everyWay.total;
+        const auto share = [](int n, int of) { return of ? 100.0 * n / of : 0.0; };
+        const auto recall = [](const Tally& r) {
+            return r.total ? double(r.right) / r.total : 1.0;
+        };
+        std::printf("%-20s %7d %8.3f %8.3f %8d %8.2f%% %8.2f%%\n", nameOf(id).c_str(),
+                    t.asDrawn.total, recall(t.asDrawn), recall(t.everyWay), t.everyWay.total,
+                    share(t.takenFromOthers, others), share(t.takenFromNone, results.noneStrokes));
+    }
 }
 
 // Each floor on its own line when it is not met, so that the output says which; whether all
@@ -532,5 +592,6 @@ int main(int argc, char** argv) {
         }
     }
     const Summary sum = printTable(groups, ways, results);
+    printGestureTable(results);
     return meetsFloors(sum, *options) ? 0 : 1;
 }

@@ -106,7 +106,9 @@ void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel
         << "    m.minNearlyClosedProbability = " << exactNumber(model.minNearlyClosedProbability)
         << ";\n"
         << "    m.minCheckOverLineProbability = " << exactNumber(model.minCheckOverLineProbability)
-        << ";\n";
+        << ";\n"
+        << "    m.minOpenOverClosedProbability = "
+        << exactNumber(model.minOpenOverClosedProbability) << ";\n";
     writeNetwork(out, "closedShapes", model.closedShapes);
     writeNetwork(out, "openShapes", model.openShapes);
     out << "    return m;\n}\n\n}  // namespace\n\n"

@@ -288,6 +288,43 @@ gestures::Stroke overshotCopy(const gestures::Stroke& stroke, const StrokeDraws&
         kMostOvershootTurn * (2 * draw(StrokeDraws::OvershootTurn) - 1));
 }
 
+// Shapes turned a quarter round, either way (y downwards, a positive angle turns clockwise on
+// the screen). Few people's < and > were recorded, hundreds of their ^: a ^ turned is learnt
+// as the chevron that points that way. A semicircle turned is an arc like a U or an upside-down
+// U, which is no gesture; without them the networks, which had seen no such arc, took a U for
+// a v and an upside-down U for a ^.
+std::vector<LabelledStroke> withTurnedShapes(std::span<const LabelledStroke> human) {
+    std::vector<LabelledStroke> out(human.begin(), human.end());
+    for (const LabelledStroke& s : human) {
+        if (s.expected == gestures::sgiChevronUp) {
+            out.push_back({gestures::sgiChevronRight, s.shape + " turned right", s.person, s.set,
+                           rotatedStroke(s.points, 90)});
+            out.push_back({gestures::sgiChevronLeft, s.shape + " turned left", s.person, s.set,
+                           rotatedStroke(s.points, -90)});
+        } else if (s.expected == gestures::sgiSemiCircleLeft ||
+                   s.expected == gestures::sgiSemiCircleRight) {
+            for (const double degrees : {90.0, -90.0}) {
+                out.push_back({std::nullopt, "turned semicircle", s.person, s.set,
+                               rotatedStroke(s.points, degrees)});
+            }
+        }
+    }
+    return out;
+}
+
+// An L and its long form differ only in how long the second leg is against the first: squeezed
+// along one leg, the stroke would be learnt as the one it no longer is.
+bool toldByLegRatio(const gestures::StandardGesture& g) {
+    if (g.form != gestures::StrokeForm::Open) {
+        return false;
+    }
+    return g.family != g.id ||
+           std::any_of(gestures::kStandardGestures.begin(), gestures::kStandardGestures.end(),
+                       [&](const gestures::StandardGesture& other) {
+                           return other.id != g.id && other.family == g.id;
+                       });
+}
+
 enum class Copies { ForClosureLimit, ForNetworks };
 
 // The entry of the gesture a labelled stroke is; nothing for a shape that is no gesture.
@@ -334,8 +371,14 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
     // Not for the closure limit: the outline read from the start keeps a hook, and the limit
     // would widen to take it in.
     if (use == Copies::ForNetworks) {
-        for (const double degrees : kWideTiltDegrees) {
-            add(rotatedStroke(s.points, degrees));
+        // Not a gesture named by its legs' directions: an L turned by 30 degrees is two
+        // thirds of the way to another (or, a long one down and right, to a check), and
+        // learnt so it took set G's checks away (left out: 0.82 as drawn without the L's,
+        // 0.73 with them tilted so far, 0.82 with them tilted by 15 degrees alone).
+        if (!(gesture && gestures::namedByLegDirections(gesture->id))) {
+            for (const double degrees : kWideTiltDegrees) {
+                add(rotatedStroke(s.points, degrees));
+            }
         }
         const StrokeDraws draw(s.points);
         for (gestures::Stroke& hooked : hookedEitherWay(s.points, hookFor(draw))) {
@@ -352,6 +395,9 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
         }
     }
     for (const double squeeze : kSqueezes) {
+        if (gesture && toldByLegRatio(*gesture)) {
+            break;
+        }
         add(scaledStroke(s.points, squeeze, 1));
         add(scaledStroke(s.points, 1, squeeze));
     }
@@ -515,9 +561,14 @@ std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& ana
                 }
             }
         }
-        if (kind != StrokeKind::Closed) {
-            // A closed gesture that does not close is no gesture; it learns as a rejected shape
-            // of its own.
+        // The open network judges a stroke that closes too where the closed network finds no
+        // closed gesture in it (out and back along a line), so it learns the other strokes that
+        // close as well; but not the closed gestures that close, which the closed network
+        // answers: learnt as open shapes that are no gesture, they made every arc that goes
+        // round further than half a circle one.
+        if (kind != StrokeKind::Closed || !formIs(c.gesture, gestures::StrokeForm::Closed)) {
+            // A closed gesture read as an open stroke is no gesture; it learns as a rejected
+            // shape of its own.
             const std::size_t output =
                 formIs(c.gesture, gestures::StrokeForm::Open)
                     ? gestureOutput(open, *c.gesture)
@@ -530,9 +581,11 @@ std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& ana
 
 }  // namespace
 
-RecogniserModel trainModel(std::span<const LabelledStroke> human,
+RecogniserModel trainModel(std::span<const LabelledStroke> humanAsDrawn,
                            std::span<const LabelledStroke> lines,
                            const TrainingSettings& settings) {
+    const std::vector<LabelledStroke> learnt = withTurnedShapes(humanAsDrawn);
+    const std::span<const LabelledStroke> human = learnt;
     RecogniserModel model;
     model.minProbability = settings.minProbability;
     model.boxTolerance = settings.boxTolerance;

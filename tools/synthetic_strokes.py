@@ -25,16 +25,20 @@ Shapes, by `# shape` name (the label is the gesture identifier):
   out_back_up_down, out_back_down_up, sgiUpDown, sgiDownUp, sgiLeftRight, sgiRightLeft: out
   out_back_left_right,                along a line and back along it, a few pixels aside, by a
   out_back_right_left                 sharp turn or a narrow loop, 70 to 110 % of the way
+  scratchout_synth                    sgiScratchout: across and back 5 to 11 times, as one
+                                      strikes something out, each pass a little lower or on
+                                      the one before, the turns sharp or slightly round
   curlicue_synth                      sgiCurlicue: moving along, one loop on the way (a pigtail)
   double_curlicue_synth               sgiDoubleCurlicue: moving along, two loops on the way
-  semicircle_left_synth               sgiSemiCircleLeft: an arc like (, 150 to 210 degrees,
+  semicircle_left_synth               sgiSemiCircleLeft: an arc like (, 150 to 240 degrees,
                                       from the top or from the bottom, sometimes elliptical
   semicircle_right_synth              sgiSemiCircleRight: the same like )
 
 The names ending in _synth keep these apart from recorded shapes of the same gestures (the
-development recordings' semicircle_left, semicircle_right and double_curlicue).
+development recordings' scratchout, semicircle_left, semicircle_right and double_curlicue).
 
-The file has `# person synthK` before each person's strokes (K from 1) and `# shape NAME` before
+The file has `# person SETK` before each person's strokes (SET is --set, "synth" unless given;
+K from 1) and `# shape NAME` before
 each run of one shape, --per-shape strokes of each shape a person. Points are `x,y,t` in whole
 pixels (y downwards) and milliseconds from the pen landing.
 
@@ -42,14 +46,19 @@ The file is a function of the options alone: the same options write the same byt
 style depends only on the seed and the person, and a stroke only on those and its shape and
 number, so --shapes or a larger --per-shape adds strokes without changing the others.
 
+A person's set is their id without its number, as in the recordings, so that files of other
+seeds drawn under other --set names are other sets to the evaluation tools (one learnt, another
+left out).
+
 usage: synthetic_strokes.py [--seed N] [--people N] [--per-shape N] [--shapes ID,ID,...]
-                            [--output FILE]
+                            [--set NAME] [--output FILE]
 """
 
 import argparse
 import bisect
 import math
 import random
+import re
 import sys
 
 from tool_options import bounded_int
@@ -75,6 +84,7 @@ SHAPES = [
     ("sgiUpRightLong", "l_up_right_long", "l_long", ("up", "right")),
     ("sgiDownLeftLong", "l_down_left_long", "l_long", ("down", "left")),
     ("sgiDownRightLong", "l_down_right_long", "l_long", ("down", "right")),
+    ("sgiScratchout", "scratchout_synth", "scratchout", ()),
     ("sgiCurlicue", "curlicue_synth", "curlicue", (1,)),
     ("sgiDoubleCurlicue", "double_curlicue_synth", "curlicue", (2,)),
     ("sgiSemiCircleLeft", "semicircle_left_synth", "semicircle", ("left",)),
@@ -103,6 +113,15 @@ def shape_list(text):
     if len(set(names)) != len(names):
         raise argparse.ArgumentTypeError(f"a gesture named twice in {text!r}")
     return names
+
+
+def set_name(text):
+    # Letters, and hyphens between them: the tools take a person's set to be their id without
+    # the trailing number, so a name ending in a digit or a hyphen would not come back whole.
+    if not re.fullmatch(r"[A-Za-z]+(-[A-Za-z]+)*", text):
+        raise argparse.ArgumentTypeError(
+            f"{text!r} is not letters with single hyphens between them")
+    return text
 
 
 def clamp(value, low, high):
@@ -251,7 +270,8 @@ class Person:
         self.loop_turn = rng.uniform(0, 0.5)
         self.aside = rng.uniform(0.01, 0.05)
         # Semicircles: span, width over height, and the chance of starting at the top.
-        self.arc = rng.uniform(160, 200)
+        # People's "(" often goes on past half a circle, as far as two thirds.
+        self.arc = rng.uniform(160, 230)
         self.aspect = rng.uniform(0.75, 1.15)
         self.from_top = rng.uniform(0.2, 0.9)
         # Curlicues: loop radius over advance (loops form above 1, are too thin to show
@@ -263,6 +283,13 @@ class Person:
         self.leftwards = rng.uniform(0, 0.3)
         # Where the person's drawing area lies on the screen.
         self.origin = (rng.uniform(0, 400), rng.uniform(0, 300))
+        # Scratch-outs (drawn last, so that the habits above stay as they were): how many
+        # passes, how far each comes down below the one before (a share of the width: on the
+        # same line to a scribble filling a block), the passes' slant, and how round the turns.
+        self.passes = rng.uniform(5, 10)
+        self.scratch_drop = rng.uniform(0.0, 0.18)
+        self.scratch_slant = rng.uniform(-15, 15)
+        self.scratch_round = rng.uniform(0.0, 0.08)
 
 
 class Shape:
@@ -360,9 +387,9 @@ def out_back_shape(person, rng, size, out):
 
 
 def semicircle_shape(person, rng, size, side):
-    # The person's habit give or take 8 degrees, within 150 to 210 (less is an arc, more
-    # begins to close).
-    span = clamp(person.arc + rng.gauss(0, 8), 150, 210)
+    # The person's habit give or take 8 degrees, within 150 to 240 (less is an arc, more
+    # closes towards a circle).
+    span = clamp(person.arc + rng.gauss(0, 8), 150, 240)
     # Width over height: the person's habit give or take 8 %, from narrow to a little wide.
     aspect = clamp(person.aspect * math.exp(rng.gauss(0, 0.08)), 0.65, 1.25)
     # The middle of the arc some 6 degrees off the side it bulges to (arcs are rarely
@@ -387,6 +414,29 @@ def semicircle_shape(person, rng, size, side):
         r = 1 + wobble * math.sin(2.5 * math.pi * u + phase) + opening * (u - 0.5)
         path.append((ry * aspect * r * math.cos(angle), ry * r * math.sin(angle)))
     return Shape(path, size / 2, size / 2, size)
+
+
+def scratchout_shape(person, rng, size):
+    # The person's habit give or take one pass, 5 to 11: back and forth four times or more.
+    passes = int(clamp(round(person.passes + rng.gauss(0, 1)), 5, 11))
+    drop = clamp(person.scratch_drop + rng.gauss(0, 0.03), 0.0, 0.22) * size
+    slant = person.scratch_slant + rng.gauss(0, 4)
+    corners = []
+    for i in range(passes + 1):
+        # Each pass ends where the hand turns, up to a tenth short of or past the others.
+        x = (size if i % 2 else 0.0) + rng.uniform(-0.1, 0.1) * size
+        corners.append(rotate((x, i * drop + rng.gauss(0, 0.02) * size), slant))
+    # A turn rounds off up to the person's share of the pass, never less than a pixel: a hand
+    # reversing fast makes a point, a slower one a small loop-less curve.
+    radius = max(1.0, clamp(person.scratch_round + rng.gauss(0, 0.02), 0.0, 0.12) * size)
+    path = [corners[0]]
+    for before, corner, after in zip(corners, corners[1:], corners[2:]):
+        into = unit(sub(before, corner))
+        out_of = unit(sub(after, corner))
+        path += bezier([add(corner, scale(into, radius)), corner,
+                        add(corner, scale(out_of, radius))])
+    path.append(corners[-1])
+    return Shape(densify(path), 0.8 * size, 0.8 * size, size)
 
 
 def curlicue_shape(person, rng, size, loops):
@@ -439,6 +489,7 @@ BUILDERS = {
     "l_long": lambda person, rng, size, p: l_shape(person, rng, size, *p, long=True),
     "out_back": lambda person, rng, size, p: out_back_shape(person, rng, size, *p),
     "semicircle": lambda person, rng, size, p: semicircle_shape(person, rng, size, *p),
+    "scratchout": lambda person, rng, size, p: scratchout_shape(person, rng, size),
     "curlicue": lambda person, rng, size, p: curlicue_shape(person, rng, size, *p),
 }
 
@@ -558,18 +609,19 @@ def draw(person, rng, kind, parameters):
     return out
 
 
-def generate(seed, people, per_shape, identifiers):
+def generate(seed, people, per_shape, identifiers, set_id="synth"):
     lines = [f"# synthetic strokes: tools/synthetic_strokes.py --seed {seed} --people {people} "
-             f"--per-shape {per_shape} --shapes {','.join(identifiers)}"]
+             f"--per-shape {per_shape} --shapes {','.join(identifiers)} --set {set_id}"]
     chosen = [s for s in SHAPES if s[0] in identifiers]
     for k in range(1, people + 1):
-        person_id = f"synth{k}"
-        person = Person(random.Random(f"{seed}/{person_id}"))
+        person_id = f"{set_id}{k}"
+        # Drawn from the seed and the person's number alone: the set's name only names them.
+        person = Person(random.Random(f"{seed}/synth{k}"))
         lines.append(f"# person {person_id}")
         for identifier, name, kind, parameters in chosen:
             lines.append(f"# shape {name}")
             for number in range(per_shape):
-                rng = random.Random(f"{seed}/{person_id}/{identifier}/{number}")
+                rng = random.Random(f"{seed}/synth{k}/{identifier}/{number}")
                 points = draw(person, rng, kind, parameters)
                 lines.append(identifier + " " + " ".join(f"{x},{y},{t}" for x, y, t in points))
     return lines
@@ -585,11 +637,13 @@ def main():
                         help="strokes of each shape per person (default 10)")
     parser.add_argument("--shapes", type=shape_list, default=IDENTIFIERS,
                         help="the gestures to draw, comma-separated identifiers (default all)")
+    parser.add_argument("--set", type=set_name, default="synth",
+                        help="the persons' set: they are named SET1, SET2, ... (default synth)")
     parser.add_argument("--output", help="the stroke file to write (default standard output)")
     args = parser.parse_args()
     # In the order of the gesture numbers, whatever order they were named in.
     identifiers = [i for i in IDENTIFIERS if i in args.shapes]
-    text = "\n".join(generate(args.seed, args.people, args.per_shape, identifiers)) + "\n"
+    text = "\n".join(generate(args.seed, args.people, args.per_shape, identifiers, args.set)) + "\n"
     if args.output is None:
         sys.stdout.write(text)
         return 0

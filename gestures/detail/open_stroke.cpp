@@ -27,6 +27,43 @@ double straightness(std::span<const Vec2> points, std::size_t from, std::size_t 
     return path > kTiny ? distance(points[from], points[to]) / path : 1.0;
 }
 
+// A turn back counts once the stroke has come back this share of its extent along the axis:
+// a hand's jitter and a hook where the pen lands or lifts come back far less, the passes of a
+// scratch-out most of the way.
+constexpr double kReversalShare = 0.3;
+
+// How often the stroke turns back along one axis.
+double reversals(std::span<const Vec2> points, double Vec2::*axis) {
+    double low = points[0].*axis;
+    double high = low;
+    for (const Vec2 p : points) {
+        low = std::min(low, p.*axis);
+        high = std::max(high, p.*axis);
+    }
+    const double back = kReversalShare * (high - low);
+    if (!(back > 0)) {
+        return 0;
+    }
+    int count = 0;
+    int direction = 0;
+    double extreme = points[0].*axis;  // the farthest reached in the current direction
+    for (const Vec2 p : points) {
+        const double v = p.*axis;
+        if (direction >= 0 && v < extreme - back) {
+            count += direction > 0 ? 1 : 0;
+            direction = -1;
+            extreme = v;
+        } else if (direction <= 0 && v > extreme + back) {
+            count += direction < 0 ? 1 : 0;
+            direction = 1;
+            extreme = v;
+        } else if (direction > 0 ? v > extreme : direction < 0 ? v < extreme : false) {
+            extreme = v;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 OpenFeatures openStrokeFeatures(std::span<const Vec2> points) {
@@ -60,6 +97,7 @@ OpenFeatures openStrokeFeatures(std::span<const Vec2> points) {
     f[kSecondLegStraightness] = straightness(points, turn, n - 1);
     f[kTurnPosition] = static_cast<double>(turn) / static_cast<double>(n - 1);
     f[kHalfTurns] = pathTurning(points) / std::numbers::pi;
+    f[kBackAndForth] = std::max(reversals(points, &Vec2::x), reversals(points, &Vec2::y));
     return f;
 }
 

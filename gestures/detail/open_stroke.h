@@ -23,6 +23,7 @@ enum OpenFeature : std::size_t {
     kSecondLegStraightness,
     kTurnPosition,  // where along the path the lowest point lies, 0 to 1
     kHalfTurns,     // total signed turning, in half turns
+    kBackAndForth,  // how often the stroke turns back across its extent, along x or y
     kOpenFeatureCount
 };
 using OpenFeatures = std::array<double, kOpenFeatureCount>;
@@ -37,12 +38,15 @@ inline constexpr std::array<std::string_view, kOpenFeatureCount> kOpenFeatureNam
     "second leg straightness",
     "turn position",
     "half turns",
+    "back and forth",
 };
 
 // `points` are evenly spaced along the stroke, y downwards. The stroke is split at its lowest
 // point into two legs; the features are both legs' directions, the log of their length ratio,
-// how straight each leg is, where along the path the split lies, and the total signed turning in
-// half turns (a check turns once, a pigtail loops round). A leg's straightness is its chord over
+// how straight each leg is, where along the path the split lies, the total signed turning in
+// half turns (a check turns once, a pigtail loops round), and how often it goes back the way it
+// came across its extent (a scratch-out's turns cancel out in the signed total, and its passes
+// are too many for the resampled points to show as a path). A leg's straightness is its chord over
 // the path along the points, not along the stroke as drawn: a pen sampled finely or a finger
 // drawn slowly reports points a pixel apart that jitter by two or three, which doubles or
 // triples the drawn path, and a check measured by it looked crooked and was turned away.

@@ -51,6 +51,12 @@ struct RecogniserModel {
     // p 0.85; at 0.9 it is a line, and of the sets left out one check fewer is a check (C
     // rotated, one answer in four draws).
     double minCheckOverLineProbability = 0.9;
+    // Set by hand: how sure the open classifier must be of its gesture for a stroke that closes
+    // but whose outline is no closed gesture. Out and back along a line the pen comes back to
+    // where it began, and the outline, a sliver, says nothing of which way it went; the open
+    // classifier, which also learnt every stroke that closes, does. As sure as a stroke that
+    // nearly closes must be of its closed gesture.
+    double minOpenOverClosedProbability = 0.9;
     // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
     // that close; checks against the rest.
     ShapeNetwork<kClosedInputCount> closedShapes;

@@ -105,6 +105,7 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
         const Stroke firstLap = strokePrefix(stroke, *lap);
         if (std::optional<ResampledStroke> once = resampleStroke(firstLap)) {
             resampled = once;
+            a.lapped = true;
         }
     }
     const std::span<const Vec2> points = resampled->points;
@@ -148,9 +149,7 @@ StrokeAnalysis analyseStroke(std::span<const StrokePoint> stroke, const Recognis
         a.closedFromEnd = outline(fromEnd);
     }
     a.kind = closureKind(a, model);
-    if (a.kind != StrokeKind::Closed) {
-        a.open = openInputs(points);
-    }
+    a.open = openInputs(points);
     return a;
 }
 

@@ -37,6 +37,9 @@ struct StrokeAnalysis {
     // another outline (and the one judged, or both are measured). A stroke that runs on across
     // its first leg has, drawn the other way round, a lead-in that the first reading keeps.
     std::optional<ClosedInputs> closedFromEnd;
+    // Whether the stroke went more than once round the same outline, which was cut to its
+    // first lap.
+    bool lapped = false;
     // Whether the reading from the end is the one judged: it is when its ends come closer
     // together, for its length.
     bool readFromEnd = false;
@@ -44,8 +47,9 @@ struct StrokeAnalysis {
     [[nodiscard]] const std::optional<ClosedInputs>& judgedOutline() const {
         return readFromEnd ? closedFromEnd : closed;
     }
-    // Valid for an Open or NearlyClosed stroke, and for a Line: a check whose first leg is
-    // short passes the line test, and only the open classifier tells it from a hooked line.
+    // Valid for every usable stroke: a check whose first leg is short passes the line test, and
+    // only the open classifier tells it from a hooked line; a stroke out and back along a line
+    // closes, and only the open classifier says which way it went.
     OpenInputs open{};
 };
 

@@ -20,6 +20,9 @@ void judgeShape(const ShapeNetwork<Inputs>& network, const std::array<double, In
         return;
     }
     j.candidate = static_cast<GestureId>(label);
+    if (j.analysis.lapped) {
+        j.candidate = lappedGesture(*j.candidate);
+    }
     if (!(j.verdict.probability > model.minProbability)) {
         j.refusal = Refusal::BelowMinProbability;
     } else if (!withinAllowance(j.verdict, model)) {
@@ -47,10 +50,13 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
         case StrokeKind::Line: {
             // A check drawn flat with a short first leg passes for a line with a hook; the open
             // classifier, which learnt straight strokes as a shape that is no gesture, has the
-            // first word when it is sure of a check; anything else stays the line it is.
+            // first word when it is sure of a check; anything else stays the line it is. Not of
+            // a scratch-out: samples that jitter back and forth along a line look like one to
+            // it, but a scratch-out's passes lie beside each other, which no line does.
             StrokeJudgement asOpen = j;
             judgeShape(model.openShapes, j.analysis.open, registered, model, asOpen);
-            if (foundGesture(asOpen, model.minCheckOverLineProbability)) {
+            if (foundGesture(asOpen, model.minCheckOverLineProbability) &&
+                asOpen.candidate != sgiScratchout) {
                 return asOpen;
             }
             j.candidate = j.analysis.line;
@@ -60,9 +66,19 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
             }
             break;
         }
-        case StrokeKind::Closed:
-            judgeShape(model.closedShapes, *j.analysis.judgedOutline(), registered, model, j);
+        case StrokeKind::Closed: {
+            StrokeJudgement asClosed = j;
+            judgeShape(model.closedShapes, *j.analysis.judgedOutline(), registered, model,
+                       asClosed);
+            if (asClosed.refusal != Refusal::NoGestureShape) {
+                return asClosed;
+            }
+            judgeShape(model.openShapes, j.analysis.open, registered, model, j);
+            if (!foundGesture(j, model.minOpenOverClosedProbability)) {
+                return asClosed;
+            }
             break;
+        }
         case StrokeKind::NearlyClosed: {
             StrokeJudgement asClosed = j;
             judgeShape(model.closedShapes, *j.analysis.judgedOutline(), registered, model,

@@ -128,12 +128,12 @@ TEST(StrokeTextTest, commentsLabelTheStrokesThatFollow) {
 }
 
 // A human stroke's gesture is the one whose recorded shapes name its shape, not the file's label:
-// a chevron labelled as one is no gesture while no gesture is learnt from chevrons, and a
-// rectangle labelled none is still a square.
+// a house labelled a square is no gesture, a rectangle labelled none is still a square, and a
+// caret labelled none is a chevron pointing up.
 TEST(DevDataLabelTest, labelledFileGivesPersonSetShapeAndGesture) {
     const auto file = parseStrokeText(
-        "# person C03\n# shape rectangle\nnone 1,1 2,2\n# person C04\n# shape x\nnone 1,1 "
-        "2,2\n# person E2-10\n# shape chevron_up\nsgiChevronUp 1,1 2,2\n# person S1004\n"
+        "# person C03\n# shape rectangle\nnone 1,1 2,2\n# person C04\n# shape caret\nnone 1,1 "
+        "2,2\n# person E2-10\n# shape house\nsgiSquare 1,1 2,2\n# person S1004\n"
         "# shape check\nsgiCheck 1,1 2,2\n",
         "people");
     std::string error;
@@ -147,8 +147,8 @@ TEST(DevDataLabelTest, labelledFileGivesPersonSetShapeAndGesture) {
     };
     const Row rows[] = {
         {"C03", "C", "rectangle", gestures::sgiSquare},
-        {"C04", "C", "x", std::nullopt},
-        {"E2-10", "E2", "chevron_up", std::nullopt},
+        {"C04", "C", "caret", gestures::sgiChevronUp},
+        {"E2-10", "E2", "house", std::nullopt},
         {"S1004", "S", "check", gestures::sgiCheck},
     };
     ASSERT_EQ(labelled->size(), std::size(rows));

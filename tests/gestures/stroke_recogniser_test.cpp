@@ -12,7 +12,9 @@
 #include <limits>
 #include <numbers>
 #include <ostream>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gestures/main_window_gestures.h"
@@ -530,6 +532,125 @@ TEST(RegisteredSetTest, numbersOutsideTheCatalogueChangeNothing) {
     EXPECT_EQ(nameOf(gestures::recogniseStroke(circle, odd)), "sgiCircle");
     const GestureId none[] = {-5, 999, gestures::igiZoom};
     EXPECT_EQ(gestures::recogniseStroke(circle, none), std::nullopt);
+}
+
+// Every standard gesture, sgiNoGesture left out.
+std::vector<GestureId> everyStandardGesture() {
+    std::vector<GestureId> out;
+    for (int id = gestures::kFirstStandardGesture + 1; id <= gestures::kLastStandardGesture; ++id) {
+        out.push_back(static_cast<GestureId>(id));
+    }
+    return out;
+}
+
+// A triangle or square whose pen comes back to the corner it began at, runs on past it and
+// curls back across the first side: the ends cross in a small loop at that corner. From every
+// corner, either way round, with loops of a few to 25 pixels, and the same strokes started a
+// quarter, half and three quarters of the way round: the same answer each time, with the main
+// window's eight registered and with every standard gesture.
+TEST(CornerLoopTest, closedShapesWithALoopAtACornerKeepTheirAnswerFromAnyStart) {
+    struct Shape {
+        const char* name;
+        GestureId expected;
+        std::vector<std::pair<double, double>> corners;
+    };
+    const Shape shapes[] = {
+        {"triangle", gestures::sgiTriangle, {{200, 100}, {300, 280}, {100, 280}}},
+        {"square", gestures::sgiSquare, {{100, 100}, {300, 100}, {300, 300}, {100, 300}}},
+    };
+    const std::vector<GestureId> every = everyStandardGesture();
+    const std::pair<const char*, std::span<const GestureId>> registeredSets[] = {
+        {"eight", kMainWindow}, {"every", every}};
+    for (const Shape& shape : shapes) {
+        const std::size_t n = shape.corners.size();
+        double cx = 0;
+        double cy = 0;
+        for (const auto& [x, y] : shape.corners) {
+            cx += x / static_cast<double>(n);
+            cy += y / static_cast<double>(n);
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            for (const bool backwards : {false, true}) {
+                std::vector<std::pair<double, double>> order;
+                for (std::size_t i = 0; i < n; ++i) {
+                    order.push_back(shape.corners[(k + (backwards ? n - i : i)) % n]);
+                }
+                const auto [x0, y0] = order[0];
+                const auto unit = [](double dx, double dy) {
+                    const double length = std::hypot(dx, dy);
+                    return std::pair{dx / length, dy / length};
+                };
+                // Along the last side into the corner, and along the first side out of it.
+                const auto [ux, uy] = unit(x0 - order[n - 1].first, y0 - order[n - 1].second);
+                const auto [vx, vy] = unit(order[1].first - x0, order[1].second - y0);
+                // The first side's normal pointing inside the shape.
+                const double side = (-vy) * (cx - x0) + vx * (cy - y0) > 0 ? 1 : -1;
+                for (const double loop : {8.0, 15.0, 25.0}) {
+                    std::vector<double> path;
+                    for (const auto& [x, y] : order) {
+                        path.insert(path.end(), {x, y});
+                    }
+                    path.insert(path.end(), {x0, y0, x0 + ux * loop, y0 + uy * loop,
+                                             x0 + vx * 1.5 * loop - side * vy * loop,
+                                             y0 + vy * 1.5 * loop + side * vx * loop});
+                    const Stroke drawn = polylineStroke(path, 12);
+                    for (const auto& [setName, registered] : registeredSets) {
+                        for (const double start : {0.0, 0.25, 0.5, 0.75}) {
+                            const Stroke s =
+                                start == 0 ? drawn : tools::startShiftedStroke(drawn, start);
+                            EXPECT_EQ(nameOf(gestures::recogniseStroke(s, registered)),
+                                      nameOf(shape.expected))
+                                << shape.name << " from corner " << k
+                                << (backwards ? " backwards" : "") << ", loop " << loop
+                                << ", started " << start << " round, " << setName << " registered";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Registering more gestures changes no answer for a stroke that clearly is one of the others;
+// a stroke of a gesture that is not registered is its family's gesture where that is, and
+// nothing where neither is.
+TEST(RegisteredSetTest, moreGesturesRegisteredKeepTheOthersAnswers) {
+    const std::vector<GestureId> every = everyStandardGesture();
+    for (const Fixture& f : fixtures()) {
+        EXPECT_EQ(nameOf(gestures::recogniseStroke(f.stroke, every)), nameOf(f.expected)) << f.name;
+    }
+    for (const double degrees : {0.0, 90.0, 180.0, 270.0}) {
+        const Stroke line = lineStroke(degrees, 220, 0.02, 0);
+        EXPECT_EQ(gestures::recogniseStroke(line, every), recognise(line)) << degrees;
+    }
+}
+
+TEST(RegisteredSetTest, aGestureNotRegisteredIsItsFamilysWhereThatIs) {
+    const std::vector<GestureId> every = everyStandardGesture();
+    const GestureId downRightOnly[] = {gestures::sgiDownRight};
+    const GestureId circleOnly[] = {gestures::sgiCircle};
+    struct Row {
+        const char* name;
+        Stroke stroke;
+        std::span<const GestureId> registered;
+        std::optional<GestureId> expected;
+    };
+    const Stroke longL = polylineStroke({200, 100, 200, 180, 440, 180}, 20);
+    const Stroke twiceRound = arcStroke(300, 300, 90, 0, 720, 100);
+    const Row rows[] = {
+        {"long L, every gesture", longL, every, gestures::sgiDownRightLong},
+        {"long L, its L alone", longL, downRightOnly, gestures::sgiDownRight},
+        {"long L, the window's eight", longL, kMainWindow, std::nullopt},
+        {"circle twice round, every gesture", twiceRound, every, gestures::sgiDoubleCircle},
+        {"circle twice round, the circle alone", twiceRound, circleOnly, gestures::sgiCircle},
+        {"circle once round, every gesture", arcStroke(300, 300, 90, 0, 370, 50), every,
+         gestures::sgiCircle},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(nameOf(gestures::recogniseStroke(row.stroke, row.registered)),
+                  nameOf(row.expected))
+            << row.name;
+    }
 }
 
 }  // namespace

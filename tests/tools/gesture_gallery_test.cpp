@@ -356,13 +356,14 @@ TEST_F(GestureGalleryTest, drawsTheGesturesTheFilesHoldAndListsEveryGesture) {
 
     const std::string checkRow = rowOf(page, "sgiCheck");
     EXPECT_TRUE(checkRow.starts_with("| ![sgiCheck](24-sgiCheck.svg) | 24 |")) << checkRow;
-    EXPECT_NE(checkRow.find("| no gesture | yes (learnt from recorded check) | people's: P1, P2 "
+    EXPECT_NE(checkRow.find("| no gesture | yes (learnt from check) | people's: P1, P2 "
                             "(fixture.strokes) |"),
               std::string::npos)
         << checkRow;
 
     const std::string outAndBackRow = rowOf(page, "sgiUpDown");
-    EXPECT_NE(outAndBackRow.find("| not yet | synthetic: synth-7 (fixture.strokes) |"),
+    EXPECT_NE(outAndBackRow.find("| yes (learnt from out\\_back\\_up\\_down) | synthetic: synth-7 "
+                                 "(fixture.strokes) |"),
               std::string::npos)
         << outAndBackRow;
     EXPECT_EQ(outAndBackRow.find("people's"), std::string::npos) << outAndBackRow;
@@ -373,7 +374,9 @@ TEST_F(GestureGalleryTest, drawsTheGesturesTheFilesHoldAndListsEveryGesture) {
     EXPECT_EQ(leftRow.find(".svg"), std::string::npos) << leftRow;
     EXPECT_TRUE(leftRow.ends_with("| `sgiRight` | yes (straight-stroke test) | none |")) << leftRow;
     const std::string doubleCircleRow = rowOf(page, "sgiDoubleCircle");
-    EXPECT_NE(doubleCircleRow.find("| `sgiCircle` | itself | not yet | none |"), std::string::npos)
+    EXPECT_NE(doubleCircleRow.find(
+                  "| `sgiCircle` | itself | yes (`sgiCircle` drawn more than once round) | none |"),
+              std::string::npos)
         << doubleCircleRow;
 }
 

@@ -22,7 +22,7 @@ NAMES = {
     "sgiLeftRight": "out_back_left_right", "sgiRightLeft": "out_back_right_left",
     "sgiUpLeftLong": "l_up_left_long", "sgiUpRightLong": "l_up_right_long",
     "sgiDownLeftLong": "l_down_left_long", "sgiDownRightLong": "l_down_right_long",
-    "sgiCurlicue": "curlicue_synth", "sgiDoubleCurlicue": "double_curlicue_synth",
+    "sgiScratchout": "scratchout_synth", "sgiCurlicue": "curlicue_synth", "sgiDoubleCurlicue": "double_curlicue_synth",
     "sgiSemiCircleLeft": "semicircle_left_synth", "sgiSemiCircleRight": "semicircle_right_synth",
 }
 # Screen directions, y downwards.
@@ -169,6 +169,27 @@ def crossings(points):
     return len(clusters)
 
 
+def reversals(points, axis, hysteresis):
+    """How often the stroke turns back along an axis, a turn counting once it has gone back by
+    `hysteresis` (so that jitter where the pen lingers is no turn)."""
+    count, direction = 0, 0
+    low = high = points[0][axis]
+    for p in points[1:]:
+        v = p[axis]
+        if direction >= 0 and v < high - hysteresis:
+            count += direction > 0
+            direction, low = -1, v
+        elif direction <= 0 and v > low + hysteresis:
+            count += direction < 0
+            direction, high = 1, v
+        low, high = min(low, v), max(high, v)
+        if direction > 0:
+            high = max(high, v)
+        elif direction < 0:
+            low = min(low, v)
+    return count
+
+
 def extent(points):
     xs, ys = [p[0] for p in points], [p[1] for p in points]
     return max(max(xs) - min(xs), max(ys) - min(ys))
@@ -202,6 +223,16 @@ class MeasuresTest(unittest.TestCase):
         for name, points, expected in cases:
             with self.subTest(name):
                 self.assertEqual(crossings(points), expected)
+
+    def test_reversals_count_turns_not_jitter(self):
+        cases = [
+            ("a line with a wobble", [(0, 0), (50, 0), (48, 0), (100, 0)], 0),
+            ("across and back", [(0, 0), (100, 0), (0, 5)], 1),
+            ("five passes", [(0, 0), (100, 0), (0, 5), (100, 10), (0, 15), (100, 20)], 4),
+        ]
+        for name, points, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(reversals(points, 0, 10), expected)
 
     def test_legs_meet_where_their_lines_cross(self):
         # Up 100 then left 80 from (100, 200), with a hook where the pen lands and the corner
@@ -258,6 +289,16 @@ class SyntheticStrokesTest(unittest.TestCase):
                     and s[2] in ("sgiDownLeft", "sgiSemiCircleRight")]
         expected = [s for i, s in enumerate(expected) if i % self.PER_SHAPE < 3]
         self.assertEqual(parse(alone.stdout), expected)
+
+    def test_another_set_name_renames_the_persons_only(self):
+        named = run("--seed", "11", "--people", "2", "--per-shape", "3", "--shapes",
+                    "sgiUpLeft", "--set", "synth-b")
+        self.assertEqual(named.returncode, 0, named.stderr)
+        expected = [(person.replace("synth", "synth-b"), shape, label, points)
+                    for person, shape, label, points in self.strokes
+                    if person in ("synth1", "synth2") and label == "sgiUpLeft"]
+        expected = [s for i, s in enumerate(expected) if i % self.PER_SHAPE < 3]
+        self.assertEqual(parse(named.stdout), expected)
 
     def test_each_person_draws_each_shape_in_turn_under_its_name(self):
         runs = []
@@ -365,6 +406,14 @@ class SyntheticStrokesTest(unittest.TestCase):
             with self.subTest(label=label):
                 self.assertTrue(0 < downwards < len(measured), downwards)
 
+    def test_scratchouts_go_back_and_forth_four_times_or_more(self):
+        measured = self.of(["sgiScratchout"])
+        self.assertEqual(len(measured), self.PEOPLE * self.PER_SHAPE)
+        for _, points in measured:
+            with self.subTest(start=points[0]):
+                width = max(p[0] for p in points) - min(p[0] for p in points)
+                self.assertGreaterEqual(reversals(points, 0, 0.3 * width), 4)
+
     def test_curlicues_loop_once_and_twice_on_their_way(self):
         for label, loops in [("sgiCurlicue", 1), ("sgiDoubleCurlicue", 2)]:
             measured = self.of([label])
@@ -384,6 +433,8 @@ class SyntheticStrokesTest(unittest.TestCase):
             ("--per-shape", "0"), ("--per-shape", "-3"), ("--per-shape", "1e2"),
             ("--shapes", ""), ("--shapes", "sgiCircle"), ("--shapes", "sgiUpLeft,"),
             ("--shapes", "sgiUpLeft,sgiUpLeft"), ("--shapes", "sgiupleft"),
+            ("--set", ""), ("--set", "synth2"), ("--set", "a b"), ("--set", "x-"),
+            ("--set", "a--b"), ("--set", "../x"),
         ]
         for option, value in cases:
             with self.subTest(option=option, value=value):
