@@ -83,7 +83,11 @@ TEST(StandardGestures, theRecordedShapesNameTheirGesture) {
     EXPECT_EQ(gestureRecordedAs("rectangle"), sgiSquare);
     EXPECT_EQ(gestureRecordedAs("circle"), sgiCircle);
     EXPECT_EQ(gestureRecordedAs("triangle"), sgiTriangle);
-    for (const char* shape : {"v", "x", "star", "Check", "", "line"}) {
+    EXPECT_EQ(gestureRecordedAs("v"), sgiChevronDown);
+    EXPECT_EQ(gestureRecordedAs("caret"), sgiChevronUp);
+    EXPECT_EQ(gestureRecordedAs("pigtail"), sgiCurlicue);
+    EXPECT_EQ(gestureRecordedAs("l_up_left_long"), sgiUpLeftLong);
+    for (const char* shape : {"x", "star", "house", "Check", "", "line"}) {
         EXPECT_FALSE(gestureRecordedAs(shape).has_value()) << shape;
     }
     // No shape is two gestures.

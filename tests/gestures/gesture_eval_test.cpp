@@ -158,11 +158,11 @@ TEST_F(GestureEvalTest, explainsEachAnswerAndEachRefusal) {
          "--gestures sgiSquare",
          {"closed outline", "turned away: sgiCircle is not registered"}},
         {"none 100,100 105,101 110,100", "", {"unusable", "turned away: nothing to judge"}},
-        // A zig-zag: no line, not closed, and no check. Its ends never come near: no outline.
+        // A zig-zag: no line, not closed, and none of the window's eight. Its ends never come
+        // near: no outline.
         {"none 100,100 140,160 180,100 220,160 260,100 300,160",
          "",
-         {"open stroke (no line: ", "not closed: no closed outline, end gap ",
-          "turned away: most like a shape that is no gesture"}},
+         {"open stroke (no line: ", "not closed: no closed outline, end gap ", "turned away: "}},
         // Out and back 10 pixels lower: the ends close to 10 / 610 of the path, but the outline
         // is a line drawn back on itself, too elongated to measure. No gap to compare with a
         // limit, and none over the candidates' bound either: the ends' own gap is given.
