@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gestures/catalogue.h"
+#include "gestures/standard_gestures.h"
 #include "gestures/stroke.h"
 #include "gestures/stroke_recogniser.h"
 
@@ -137,15 +138,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    // Registration filters the answer and never changes which class wins.
+    // Registration filters the answer and never changes which class wins: with every gesture
+    // registered the stroke gets the gesture it is, and with fewer that gesture, its family's
+    // where only that is registered (a long L's L), or nothing.
     std::vector<GestureId> all;
     for (int id = gestures::kFirstStandardGesture; id <= gestures::kLastStandardGesture; ++id) {
         all.push_back(static_cast<GestureId>(id));
     }
     const std::optional<GestureId> unfiltered = gestures::recogniseStroke(stroke, all);
-    const bool keep = unfiltered && std::find(registered.begin(), registered.end(), *unfiltered) !=
-                                        registered.end();
-    if (answer != (keep ? unfiltered : std::nullopt)) {
+    if (answer != (unfiltered ? gestures::answerAmong(*unfiltered, registered) : std::nullopt)) {
         std::abort();
     }
     // The order of the registered numbers does not matter.
