@@ -355,8 +355,7 @@ void tallyByGesture(Results& results, bool asDrawn, std::optional<GestureId> exp
     ++results.strokes;
     if (!expected) {
         ++results.noneStrokes;
-    }
-    if (expected) {
+    } else {
         GestureTally& t = results.byGesture[*expected];
         ++t.everyWay.total;
         t.everyWay.right += got == expected;

@@ -57,7 +57,7 @@ double reversals(std::span<const Vec2> points, double Vec2::*axis) {
             count += direction < 0 ? 1 : 0;
             direction = 1;
             extreme = v;
-        } else if (direction > 0 ? v > extreme : direction < 0 ? v < extreme : false) {
+        } else if ((direction > 0 && v > extreme) || (direction < 0 && v < extreme)) {
             extreme = v;
         }
     }

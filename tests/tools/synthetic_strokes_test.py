@@ -183,10 +183,6 @@ def reversals(points, axis, hysteresis):
             count += direction < 0
             direction, high = 1, v
         low, high = min(low, v), max(high, v)
-        if direction > 0:
-            high = max(high, v)
-        elif direction < 0:
-            low = min(low, v)
     return count
 
 
