@@ -249,7 +249,7 @@ std::string whoseStrokes(const std::vector<const SourceStroke*>& shown) {
     std::vector<const SourceStroke*> people;
     std::vector<const SourceStroke*> synthetic;
     for (const SourceStroke* s : shown) {
-        (isSynthetic(s->record.person) ? synthetic : people).push_back(s);
+        (isSynthetic(*s) ? synthetic : people).push_back(s);
     }
     std::string out;
     if (!people.empty()) {
@@ -295,8 +295,8 @@ std::string backwardsOf(const StandardGesture& g) {
 
 }  // namespace
 
-bool isSynthetic(std::string_view person) {
-    return person.starts_with("synth");
+bool isSynthetic(const SourceStroke& stroke) {
+    return stroke.fromProgram || stroke.record.person.starts_with("synth");
 }
 
 std::vector<std::size_t> pickStrokes(const StandardGesture& gesture,
@@ -319,7 +319,7 @@ std::vector<std::size_t> pickStrokes(const StandardGesture& gesture,
         if (!recorded && !labelled) {
             continue;
         }
-        Group& g = groups[(isSynthetic(r.person) ? 2 : 0) + (recorded ? 0 : 1)];
+        Group& g = groups[(isSynthetic(strokes[i]) ? 2 : 0) + (recorded ? 0 : 1)];
         const std::string key = turnKey(strokes[i]);
         const auto at = std::find(g.keys.begin(), g.keys.end(), key);
         if (at == g.keys.end()) {
@@ -388,9 +388,8 @@ std::string galleryPage(const std::vector<GalleryEntry>& entries,
     std::size_t syntheticOnly = 0;
     std::size_t without = 0;
     for (const GalleryEntry& e : entries) {
-        const bool people = std::any_of(e.shown.begin(), e.shown.end(), [](const auto* s) {
-            return !isSynthetic(s->record.person);
-        });
+        const bool people = std::any_of(e.shown.begin(), e.shown.end(),
+                                        [](const auto* s) { return !isSynthetic(*s); });
         if (e.shown.empty()) {
             ++without;
         } else if (people) {

@@ -17,14 +17,17 @@ namespace tools::gallery {
 
 // A stroke and the file it came from (its name without folders, so that the page reads the
 // same wherever the data lives).
+// `fromProgram` marks a file of strokes a program drew, named so on the command line.
 struct SourceStroke {
     StrokeRecord record;
     std::string file;
+    bool fromProgram = false;
 };
 
-// Strokes made by a program are recorded under persons whose ids start with `synth`; everything
-// else, a file without `# person` comments included, counts as drawn by someone.
-[[nodiscard]] bool isSynthetic(std::string_view person);
+// Strokes made by a program: those of a file said to be, and those recorded under persons
+// whose ids start with `synth`. Everything else, a file without `# person` comments included,
+// counts as drawn by someone.
+[[nodiscard]] bool isSynthetic(const SourceStroke& stroke);
 
 // Up to `count` strokes of `gesture`, as indices into `strokes`. People's strokes before
 // synthetic ones, since the gallery shows what people draw; within each, first the strokes whose

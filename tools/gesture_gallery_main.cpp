@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // gesture-gallery: pictures of the standard gestures from recorded strokes, and a page of them.
 //
-//   gesture-gallery --output-dir DIR [--per-gesture N] FILE...
+//   gesture-gallery --output-dir DIR [--per-gesture N] [--synthetic FILE]... FILE...
 //
 // Writes DIR/NN-identifier.svg for every standard gesture the files hold strokes of, and
-// DIR/gestures.md, a table of all 34 with their pictures. A gesture the files hold no stroke of
-// gets no picture (one left from an earlier run is removed), so that the page never shows a
-// drawing the data does not back. A bad option is exit code 2 naming it, a malformed line
-// `FILE:LINE: what is wrong` and exit code 2, a folder or file that cannot be written exit
-// code 1.
+// DIR/gestures.md, a table of all 34 with their pictures. A file given with --synthetic holds
+// strokes a program drew (its persons need not say so), and the page calls them synthetic. A
+// gesture the files hold no stroke of gets no picture (one left from an earlier run is removed), so
+// that the page never shows a drawing the data does not back. A bad option is exit code 2 naming
+// it, a malformed line `FILE:LINE: what is wrong` and exit code 2, a folder or file that cannot be
+// written exit code 1.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,7 +29,7 @@ namespace gallery = tools::gallery;
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: gesture-gallery --output-dir DIR [--per-gesture N] FILE...\n";
+    "usage: gesture-gallery --output-dir DIR [--per-gesture N] [--synthetic FILE]... FILE...\n";
 constexpr std::size_t kMaxPerGesture = 10;
 
 bool writeFile(const fs::path& path, const std::string& text) {
@@ -47,7 +48,11 @@ bool writeFile(const fs::path& path, const std::string& text) {
 int main(int argc, char** argv) {
     std::string outputDir;
     std::size_t perGesture = 3;
-    std::vector<std::string> paths;
+    struct Input {
+        std::string path;
+        bool fromProgram = false;
+    };
+    std::vector<Input> paths;
     try {
         cli::Arguments args(argc, argv);
         while (!args.done()) {
@@ -59,10 +64,16 @@ int main(int argc, char** argv) {
                 }
             } else if (arg == "--per-gesture") {
                 perGesture = args.wholeOf(arg, 1, kMaxPerGesture);
+            } else if (arg == "--synthetic") {
+                const std::string path(args.valueOf(arg));
+                if (path.empty()) {
+                    throw cli::UsageError("--synthetic: '' is no file");
+                }
+                paths.push_back({path, true});
             } else if (arg.starts_with("--")) {
                 throw cli::UsageError("unknown option " + std::string(arg));
             } else {
-                paths.emplace_back(arg);
+                paths.push_back({std::string(arg), false});
             }
         }
         if (outputDir.empty()) {
@@ -78,7 +89,7 @@ int main(int argc, char** argv) {
 
     std::vector<gallery::SourceStroke> strokes;
     std::vector<std::string> files;
-    for (const std::string& path : paths) {
+    for (const auto& [path, fromProgram] : paths) {
         tools::StrokeFile file = tools::readStrokeFile(path);
         if (!file.error.empty()) {
             std::cerr << file.error << "\n";
@@ -89,7 +100,7 @@ int main(int argc, char** argv) {
         const std::string name = fs::path(path).filename().string();
         files.push_back(name);
         for (tools::StrokeRecord& r : file.strokes) {
-            strokes.push_back({std::move(r), name});
+            strokes.push_back({std::move(r), name, fromProgram});
         }
     }
 

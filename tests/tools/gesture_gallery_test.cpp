@@ -380,6 +380,29 @@ TEST_F(GestureGalleryTest, drawsTheGesturesTheFilesHoldAndListsEveryGesture) {
         << doubleCircleRow;
 }
 
+// A file of a program's strokes without `# person` comments (the straight strokes' file) is
+// synthetic when named so; the same strokes given plainly would pass for people's.
+TEST_F(GestureGalleryTest, aFileNamedSyntheticShowsAsSyntheticStrokes) {
+    const fs::path lines = write("lines.strokes", "sgiLeft 9,0 0,0\nsgiLeft 9,5 0,5\n");
+    const fs::path people =
+        write("people.strokes", "# person P1\n# shape check\nsgiCheck 0,0 1,1 3,-2\n");
+
+    const ToolRun r = run("--output-dir " + (dir / "gallery").string() + " --synthetic " +
+                          lines.string() + " " + people.string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string page = contents(dir / "gallery").at("gestures.md");
+    const std::string leftRow = rowOf(page, "sgiLeft");
+    EXPECT_TRUE(leftRow.starts_with("| ![sgiLeft](01-sgiLeft.svg) | 1 |")) << leftRow;
+    EXPECT_TRUE(
+        leftRow.ends_with("| synthetic: unnamed in lines.strokes, unnamed in lines.strokes "
+                          "(lines.strokes) |"))
+        << leftRow;
+    EXPECT_NE(page.find("Of the 34 gestures, 1 are shown with people's strokes, 1 with synthetic "
+                        "strokes only"),
+              std::string::npos)
+        << page;
+}
+
 // The same data, read from elsewhere and written elsewhere, gives the same bytes: nothing of
 // the folders, the clock or the order of a hash table gets in.
 TEST_F(GestureGalleryTest, writesTheSameBytesFromTheSameData) {
@@ -442,7 +465,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"no_output_dir", "FILE", "--output-dir is required"},
         BadArguments{"unknown_option", "--output-dir DIR --colour red FILE",
                      "unknown option --colour"},
-        BadArguments{"no_stroke_file", "--output-dir DIR", "no stroke file given"}),
+        BadArguments{"no_stroke_file", "--output-dir DIR", "no stroke file given"},
+        BadArguments{"synthetic_without_value", "--output-dir DIR FILE --synthetic",
+                     "--synthetic needs a value"},
+        BadArguments{"synthetic_empty", "--output-dir DIR --synthetic '' FILE",
+                     "--synthetic: '' is no file"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(GestureGalleryTest, stopsAtAMalformedLineWithFileAndLineAndWritesNothing) {
