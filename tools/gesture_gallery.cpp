@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+#include "tools/stroke_transforms.h"
+
 namespace tools::gallery {
 namespace {
 
@@ -261,7 +263,9 @@ std::string whoseStrokes(const std::vector<const SourceStroke*>& shown) {
     if (out.empty()) {
         return "none";
     }
-    return out + " (" + filesOf(shown) + ")";
+    const bool lapped =
+        std::any_of(shown.begin(), shown.end(), [](const auto* s) { return s->twiceRound; });
+    return out + " (" + filesOf(shown) + (lapped ? "; drawn twice round by the tool" : "") + ")";
 }
 
 std::string answeredToday(const StandardGesture& g) {
@@ -291,6 +295,31 @@ std::string backwardsOf(const StandardGesture& g) {
         return "no gesture";
     }
     return code(identifierOf(g.backwards));
+}
+
+// A stroke's second lap drawn ever further inside the first, down to 80 % of its size about the
+// middle of its box by the end, as a hand draws it: the same path twice over would look like
+// one lap.
+gestures::Stroke spiralInward(gestures::Stroke twice) {
+    constexpr double kLastLapScale = 0.8;
+    if (twice.size() < 4) {
+        return twice;
+    }
+    const auto [left, right] = std::minmax_element(
+        twice.begin(), twice.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    const auto [top, bottom] = std::minmax_element(
+        twice.begin(), twice.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+    const double cx = 0.5 * (left->x + right->x);
+    const double cy = 0.5 * (top->y + bottom->y);
+    const std::size_t secondLap = twice.size() / 2;
+    const double n = static_cast<double>(twice.size() - secondLap);
+    for (std::size_t k = secondLap; k < twice.size(); ++k) {
+        const double f =
+            1.0 - (1.0 - kLastLapScale) * (static_cast<double>(k - secondLap) + 1.0) / n;
+        twice[k].x = cx + (twice[k].x - cx) * f;
+        twice[k].y = cy + (twice[k].y - cy) * f;
+    }
+    return twice;
 }
 
 }  // namespace
@@ -345,6 +374,24 @@ std::vector<std::size_t> pickStrokes(const StandardGesture& gesture,
         }
     }
     return picked;
+}
+
+std::vector<SourceStroke> drawnTwiceRound(const StandardGesture& gesture,
+                                          const std::vector<SourceStroke>& strokes,
+                                          std::size_t count) {
+    std::vector<SourceStroke> out;
+    for (const StandardGesture& once : gestures::kStandardGestures) {
+        if (once.lapped != gesture.id) {
+            continue;
+        }
+        for (const std::size_t i : pickStrokes(once, strokes, count)) {
+            SourceStroke twice = strokes[i];
+            twice.record.points = spiralInward(tools::lappedStroke(strokes[i].record.points, 2));
+            twice.twiceRound = true;
+            out.push_back(std::move(twice));
+        }
+    }
+    return out;
 }
 
 Placed placePoint(const gestures::Stroke& stroke, std::size_t cell, double x, double y) {
@@ -414,7 +461,9 @@ std::string galleryPage(const std::vector<GalleryEntry>& entries,
             "arrowhead where it ends (a red dot for a stroke that never moves). "
             "People's strokes come before synthetic ones; of each, those whose recorded shape "
             "(`# shape`) is the gesture come before those the file only labels with it, and a "
-            "picture takes one stroke a person while there are more people.\n\n";
+            "picture takes one stroke a person while there are more people. A gesture that is "
+            "another drawn more than once round, which the files do not hold, shows that "
+            "gesture's strokes drawn twice round by the tool.\n\n";
     page += "Of the " + std::to_string(entries.size()) + " gestures, " +
             std::to_string(withPeople) + " are shown with people's strokes, " +
             std::to_string(syntheticOnly) + " with synthetic strokes only, and " +

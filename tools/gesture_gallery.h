@@ -22,6 +22,8 @@ struct SourceStroke {
     StrokeRecord record;
     std::string file;
     bool fromProgram = false;
+    // Drawn round twice by the gallery from a stroke drawn once (see `drawnTwiceRound`).
+    bool twiceRound = false;
 };
 
 // Strokes made by a program: those of a file said to be, and those recorded under persons
@@ -40,6 +42,14 @@ struct SourceStroke {
 [[nodiscard]] std::vector<std::size_t> pickStrokes(const gestures::StandardGesture& gesture,
                                                    const std::vector<SourceStroke>& strokes,
                                                    std::size_t count);
+
+// For a gesture that is another drawn more than once round (the double circle, which no file
+// holds), up to `count` of the other gesture's strokes as `pickStrokes` chooses them, each drawn
+// twice round, the second lap spiralling a little inside the first; nothing for any other
+// gesture.
+[[nodiscard]] std::vector<SourceStroke> drawnTwiceRound(const gestures::StandardGesture& gesture,
+                                                        const std::vector<SourceStroke>& strokes,
+                                                        std::size_t count);
 
 // The picture's layout, in SVG user units: one square cell a stroke, left to right, a caption
 // line with the person under each.

@@ -5,11 +5,13 @@
 //
 // Writes DIR/NN-identifier.svg for every standard gesture the files hold strokes of, and
 // DIR/gestures.md, a table of all 34 with their pictures. A file given with --synthetic holds
-// strokes a program drew (its persons need not say so), and the page calls them synthetic. A
+// strokes a program drew (its persons need not say so), and the page calls them synthetic. The
+// double circle, which no file holds, is shown as circles of the files drawn twice round. A
 // gesture the files hold no stroke of gets no picture (one left from an earlier run is removed), so
 // that the page never shows a drawing the data does not back. A bad option is exit code 2 naming
 // it, a malformed line `FILE:LINE: what is wrong` and exit code 2, a folder or file that cannot be
 // written exit code 1.
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -105,6 +107,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<gallery::GalleryEntry> entries;
+    // Strokes the gallery draws round twice; a deque, so that the entries' pointers stay put.
+    std::deque<gallery::SourceStroke> twiceRound;
     for (const gestures::StandardGesture& g : gestures::kStandardGestures) {
         if (g.form == gestures::StrokeForm::None) {
             continue;
@@ -112,6 +116,11 @@ int main(int argc, char** argv) {
         gallery::GalleryEntry e{&g, {}};
         for (const std::size_t i : gallery::pickStrokes(g, strokes, perGesture)) {
             e.shown.push_back(&strokes[i]);
+        }
+        if (e.shown.empty()) {
+            for (gallery::SourceStroke& s : gallery::drawnTwiceRound(g, strokes, perGesture)) {
+                e.shown.push_back(&twiceRound.emplace_back(std::move(s)));
+            }
         }
         entries.push_back(std::move(e));
     }

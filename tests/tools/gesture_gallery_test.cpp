@@ -373,11 +373,39 @@ TEST_F(GestureGalleryTest, drawsTheGesturesTheFilesHoldAndListsEveryGesture) {
     EXPECT_TRUE(leftRow.starts_with("| no stroke in the files | 1 | `sgiLeft` |")) << leftRow;
     EXPECT_EQ(leftRow.find(".svg"), std::string::npos) << leftRow;
     EXPECT_TRUE(leftRow.ends_with("| `sgiRight` | yes (straight-stroke test) | none |")) << leftRow;
+    // No circle either, so no double circle drawn from one.
     const std::string doubleCircleRow = rowOf(page, "sgiDoubleCircle");
     EXPECT_NE(doubleCircleRow.find(
                   "| `sgiCircle` | itself | yes (`sgiCircle` drawn more than once round) | none |"),
               std::string::npos)
         << doubleCircleRow;
+}
+
+// The double circle, which no file holds, is shown as the files' circles drawn twice round:
+// each picture starts where the circle does and has about twice its points, and the row says
+// the tool drew them so.
+TEST_F(GestureGalleryTest, showsTheDoubleCircleAsCirclesDrawnTwiceRound) {
+    const fs::path data = write("circles.strokes",
+                                "# person P1\n# shape circle\nsgiCircle 0,0 40,0 40,40 0,40 0,1\n"
+                                "# person P2\n# shape circle\nsgiCircle 0,0 60,5 50,60 0,50 1,2\n");
+    const ToolRun r = run("--output-dir " + (dir / "gallery").string() + " " + data.string());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::map<std::string, std::string> files = contents(dir / "gallery");
+    ASSERT_EQ(files.count("28-sgiDoubleCircle.svg"), 1u);
+    const std::vector<Cell> once = cellsOf(files.at("27-sgiCircle.svg"));
+    const std::vector<Cell> twice = cellsOf(files.at("28-sgiDoubleCircle.svg"));
+    ASSERT_EQ(twice.size(), 2u);
+    ASSERT_EQ(once.size(), 2u);
+    for (std::size_t i = 0; i < twice.size(); ++i) {
+        EXPECT_EQ(twice[i].start, once[i].start);
+        EXPECT_GT(2 * twice[i].polyline.size(), 3 * once[i].polyline.size()) << i;
+    }
+    const std::string row = rowOf(files.at("gestures.md"), "sgiDoubleCircle");
+    EXPECT_TRUE(row.starts_with("| ![sgiDoubleCircle](28-sgiDoubleCircle.svg) | 28 |")) << row;
+    EXPECT_TRUE(
+        row.ends_with("| people's: P1, P2 (circles.strokes; drawn twice round by the "
+                      "tool) |"))
+        << row;
 }
 
 // A file of a program's strokes without `# person` comments (the straight strokes' file) is
