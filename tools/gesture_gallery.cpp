@@ -144,8 +144,13 @@ std::string turnKey(const SourceStroke& s) {
     return s.record.person.empty() ? "file " + s.file : "person " + s.record.person;
 }
 
+// A stroke of no person goes by its file's name without the extension, short enough for a
+// caption under its cell.
 std::string personName(const SourceStroke& s) {
-    return s.record.person.empty() ? "unnamed in " + s.file : s.record.person;
+    if (!s.record.person.empty()) {
+        return s.record.person;
+    }
+    return s.file.substr(0, s.file.rfind('.'));
 }
 
 void appendStroke(std::string& svg, const SourceStroke& source, std::size_t cell) {

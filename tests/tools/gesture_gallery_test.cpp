@@ -422,7 +422,7 @@ TEST_F(GestureGalleryTest, aFileNamedSyntheticShowsAsSyntheticStrokes) {
     const std::string leftRow = rowOf(page, "sgiLeft");
     EXPECT_TRUE(leftRow.starts_with("| ![sgiLeft](01-sgiLeft.svg) | 1 |")) << leftRow;
     EXPECT_TRUE(
-        leftRow.ends_with("| synthetic: unnamed in lines.strokes, unnamed in lines.strokes "
+        leftRow.ends_with("| synthetic: lines, lines "
                           "(lines.strokes) |"))
         << leftRow;
     EXPECT_NE(page.find("Of the 34 gestures, 1 are shown with people's strokes, 1 with synthetic "
