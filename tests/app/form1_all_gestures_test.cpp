@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The real main window with every standard gesture registered for its panel: each gesture drawn
 // once with the mouse, as a person draws it, must reach the log as that gesture.
-#include <QLineF>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
@@ -20,6 +19,7 @@
 #include "gestures/standard_gestures.h"
 #include "platform/components/tapplication.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
 
@@ -94,16 +94,7 @@ QPointF rotated(QPointF v, double degrees) {
 
 // The corners joined by straight runs of points at most kStep apart.
 QList<QPointF> runs(const QList<QPointF>& corners) {
-    QList<QPointF> points{corners.front()};
-    for (qsizetype i = 1; i < corners.size(); ++i) {
-        const QPointF from = corners[i - 1];
-        const QPointF to = corners[i];
-        const int n = std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / kStep)));
-        for (int k = 1; k <= n; ++k) {
-            points << from + (to - from) * k / n;
-        }
-    }
-    return points;
+    return strokes::polylineF(corners, kStep);
 }
 
 QList<QPointF> outline(const Line& s) {
@@ -311,13 +302,8 @@ void Form1AllGesturesTest::eachGestureDrawnOnPanelReachesLog() {
 
     strokes::drag(ShownForm1::window(), strokes::shifted(stroke, kPanelOrigin));
 
-    const QStringList expected = {
-        identifier + QStringLiteral(" Gesture ID = ") + QString::number(number),
-        QStringLiteral("x = %1   y = %2   angle = 0")
-            .arg(stroke.front().x())
-            .arg(stroke.front().y()),
-        QStringLiteral(" ")};
-    QTRY_COMPARE(Form1->Memo1->toPlainText().split(u'\n'), expected);
+    QTRY_COMPARE(Form1->Memo1->toPlainText().split(u'\n'),
+                 strokeGestureLines(identifier, number, stroke.front()));
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'\n')));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/components/tapplication.h"
 #include "platform/components/to_qcolor.h"
 #include "tests/support/guarded_test_main.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/main_window_strokes.h"
 #include "tests/support/shown_form1.h"
 #include "tests/support/strokes.h"
@@ -208,13 +209,8 @@ void Form1Test::strokeOnPanelReportsGesture() {
 
     strokes::drag(window(), strokes::shifted(stroke, kPanelOrigin));
 
-    const QStringList expected = {
-        identifier + QStringLiteral(" Gesture ID = ") + QString::number(number),
-        QStringLiteral("x = %1   y = %2   angle = 0")
-            .arg(stroke.front().x())
-            .arg(stroke.front().y()),
-        QStringLiteral(" ")};
-    QTRY_COMPARE(Form1->Memo1->toPlainText().split(u'\n'), expected);
+    QTRY_COMPARE(Form1->Memo1->toPlainText().split(u'\n'),
+                 strokeGestureLines(identifier, number, stroke.front()));
     QCOMPARE(Form1->Color(), color);
     QCOMPARE(pixelOfWindow({5, 5}), toQColor(color));
     // The panel keeps its own colour whatever the window takes.
@@ -228,12 +224,7 @@ void Form1Test::gesturesAddUpInTheLog() {
     for (const auto& [name, stroke, gesture] :
          {strokes::mainWindowStroke(u"right"), strokes::mainWindowStroke(u"circle")}) {
         strokes::drag(window(), strokes::shifted(stroke, kPanelOrigin));
-        expected << gesture->identifier + QStringLiteral(" Gesture ID = ") +
-                        QString::number(gesture->number)
-                 << QStringLiteral("x = %1   y = %2   angle = 0")
-                        .arg(stroke.front().x())
-                        .arg(stroke.front().y())
-                 << QStringLiteral(" ");
+        expected << strokeGestureLines(gesture->identifier, gesture->number, stroke.front());
     }
     QTRY_COMPARE(Form1->Memo1->toPlainText().split(u'\n'), expected);
     QCOMPARE(Form1->Memo1->Lines->Count(), 6);

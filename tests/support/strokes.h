@@ -3,26 +3,38 @@
 // one finger.
 #pragma once
 
+#include <QLineF>
 #include <QList>
 #include <QPoint>
+#include <QPointF>
 #include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace strokes {
 
 // The corners joined by straight runs of points at most `step` pixels apart.
-inline QList<QPoint> polyline(const QList<QPoint>& corners, int step = 6) {
-    QList<QPoint> points{corners.front()};
+inline QList<QPointF> polylineF(const QList<QPointF>& corners, double step) {
+    QList<QPointF> points{corners.front()};
     for (qsizetype i = 1; i < corners.size(); ++i) {
         const QPointF from = corners[i - 1];
         const QPointF to = corners[i];
         const int n = std::max(1, static_cast<int>(std::ceil(QLineF(from, to).length() / step)));
         for (int k = 1; k <= n; ++k) {
-            points << (from + (to - from) * k / n).toPoint();
+            points << from + (to - from) * k / n;
         }
+    }
+    return points;
+}
+
+// The same on whole pixels, each point rounded.
+inline QList<QPoint> polyline(const QList<QPoint>& corners, int step = 6) {
+    QList<QPoint> points;
+    for (const QPointF p : polylineF({corners.begin(), corners.end()}, step)) {
+        points << p.toPoint();
     }
     return points;
 }
