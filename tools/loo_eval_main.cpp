@@ -506,12 +506,10 @@ Summary printTable(const std::vector<std::string>& groups, const std::vector<Var
 void printGestureTable(const Results& results) {
     std::printf("\n%-20s %7s %8s %8s %8s %9s %9s\n", "gesture", "strokes", "as drawn", "every",
                 "(n)", "others", "no-gesture");
+    const auto share = [](int n, int of) { return of ? 100.0 * n / of : 0.0; };
+    const auto recall = [](const Tally& r) { return r.total ? double(r.right) / r.total : 1.0; };
     for (const auto& [id, t] : results.byGesture) {
         const int others = results.strokes - t.everyWay.total;
-        const auto share = [](int n, int of) { return of ? 100.0 * n / of : 0.0; };
-        const auto recall = [](const Tally& r) {
-            return r.total ? double(r.right) / r.total : 1.0;
-        };
         std::printf("%-20s %7d %8.3f %8.3f %8d %8.2f%% %8.2f%%\n", nameOf(id).c_str(),
                     t.asDrawn.total, recall(t.asDrawn), recall(t.everyWay), t.everyWay.total,
                     share(t.takenFromOthers, others), share(t.takenFromNone, results.noneStrokes));

@@ -394,12 +394,11 @@ std::vector<TrainingCopy> trainingCopies(const LabelledStroke& s, bool startShif
             }
         }
     }
-    for (const double squeeze : kSqueezes) {
-        if (gesture && toldByLegRatio(*gesture)) {
-            break;
+    if (!(gesture && toldByLegRatio(*gesture))) {
+        for (const double squeeze : kSqueezes) {
+            add(scaledStroke(s.points, squeeze, 1));
+            add(scaledStroke(s.points, 1, squeeze));
         }
-        add(scaledStroke(s.points, squeeze, 1));
-        add(scaledStroke(s.points, 1, squeeze));
     }
     return copies;
 }
