@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any point list and any registered set: the answer is nothing or one of the registered numbers,
 // the same call gives the same answer, a point that is not finite gives nothing, and the answer
-// is the one for all gestures registered, kept only when it is in the set (every class competes
-// whatever is registered).
+// is the one for all the gestures its networks answer registered, kept only when it is in the
+// set (every class of those networks competes whatever is registered).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "gestures/catalogue.h"
+#include "gestures/detail/recogniser_model.h"
+#include "gestures/main_window_gestures.h"
 #include "gestures/standard_gestures.h"
 #include "gestures/stroke.h"
 #include "gestures/stroke_recogniser.h"
@@ -138,12 +140,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    // Registration filters the answer and never changes which class wins: with every gesture
-    // registered the stroke gets the gesture it is, and with fewer that gesture, its family's
-    // where only that is registered (a long L's L), or nothing.
+    // Registration filters the answer and never changes which class wins among the networks
+    // that judge it: with all the gestures those networks answer registered (the main window's
+    // eight, or every gesture) the stroke gets the gesture it is, and with fewer that gesture,
+    // its family's where only that is registered (a long L's L), or nothing.
     std::vector<GestureId> all;
-    for (int id = gestures::kFirstStandardGesture; id <= gestures::kLastStandardGesture; ++id) {
-        all.push_back(static_cast<GestureId>(id));
+    if (gestures::detail::onlyMainWindowGestures(registered)) {
+        all.assign(gestures::kMainWindowGestures.begin(), gestures::kMainWindowGestures.end());
+    } else {
+        for (int id = gestures::kFirstStandardGesture; id <= gestures::kLastStandardGesture; ++id) {
+            all.push_back(static_cast<GestureId>(id));
+        }
     }
     const std::optional<GestureId> unfiltered = gestures::recogniseStroke(stroke, all);
     if (answer != (unfiltered ? gestures::answerAmong(*unfiltered, registered) : std::nullopt)) {

@@ -37,7 +37,7 @@ std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
     if (hasComments(records)) {
         for (const StrokeRecord& r : records) {
             out.push_back({gestures::gestureRecordedAs(r.shape), r.shape, r.person, setOf(r.person),
-                           r.points});
+                           r.points, DrawnBy::Person});
         }
         return out;
     }
@@ -54,7 +54,7 @@ std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
         person.append(2 - number.size(), '0').append(number);
         const std::string_view shape = kPositionalShapes[(i % perSpeed) / kStrokesPerShape];
         out.push_back({gestures::gestureRecordedAs(shape), std::string(shape), person,
-                       std::string(kPositionalSet), records[i].points});
+                       std::string(kPositionalSet), records[i].points, DrawnBy::Person});
     }
     return out;
 }
@@ -65,27 +65,33 @@ std::vector<LabelledStroke> labelSyntheticStrokes(const std::vector<StrokeRecord
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::size_t fold = i * kLineFolds / records.size();
         out.push_back({records[i].expected, "line", "line" + std::to_string(fold), "lines",
-                       records[i].points});
+                       records[i].points, DrawnBy::Program});
     }
     return out;
 }
 
 std::optional<DevData> loadDevData(const std::vector<std::string>& humanPaths,
+                                   const std::vector<std::string>& syntheticPaths,
                                    const std::string& linesPath, std::string& error) {
     DevData data;
-    for (const std::string& path : humanPaths) {
-        const StrokeFile file = readStrokeFile(path);
-        if (!file.error.empty()) {
-            error = file.error;
-            return std::nullopt;
+    for (const auto& [paths, drawnBy] :
+         {std::pair{&humanPaths, DrawnBy::Person}, std::pair{&syntheticPaths, DrawnBy::Program}}) {
+        for (const std::string& path : *paths) {
+            const StrokeFile file = readStrokeFile(path);
+            if (!file.error.empty()) {
+                error = file.error;
+                return std::nullopt;
+            }
+            auto labelled = labelHumanStrokes(file.strokes, error);
+            if (!labelled) {
+                error = path + ": " + error;
+                return std::nullopt;
+            }
+            for (LabelledStroke& s : *labelled) {
+                s.drawnBy = drawnBy;
+                data.human.push_back(std::move(s));
+            }
         }
-        auto human = labelHumanStrokes(file.strokes, error);
-        if (!human) {
-            error = path + ": " + error;
-            return std::nullopt;
-        }
-        data.human.insert(data.human.end(), std::make_move_iterator(human->begin()),
-                          std::make_move_iterator(human->end()));
     }
     const StrokeFile linesFile = readStrokeFile(linesPath);
     if (!linesFile.error.empty()) {

@@ -43,6 +43,10 @@ inline constexpr std::array<std::string_view, 16> kPositionalShapes = {
 // The recording set of the five-person file.
 inline constexpr std::string_view kPositionalSet = "$1";
 
+// Who drew a stroke of a stroke file: a person, or a program standing in for the people that
+// no recording holds for a gesture (tools/synthetic_strokes.py).
+enum class DrawnBy { Person, Program };
+
 struct LabelledStroke {
     // The gesture the stroke is: for a human stroke, the one whose recorded shapes name its
     // shape (standard_gestures.h), whatever the file's own label says, so that a shape becomes
@@ -55,6 +59,7 @@ struct LabelledStroke {
     // The recording set: people of one set share a device and a setup.
     std::string set;
     gestures::Stroke points;
+    DrawnBy drawnBy = DrawnBy::Person;
 };
 
 // Labels the strokes of one human file: by their comments when they have them, else by
@@ -75,9 +80,11 @@ struct DevData {
     std::vector<LabelledStroke> lines;
 };
 
-// Reads and labels the human files and the synthetic line file; on failure nothing, with the
-// reason (`FILE:LINE: ...` for a malformed line) in `error`.
+// Reads and labels the human files, the files of a program's strokes in their format (each
+// stroke drawn by a program; after the human ones) and the synthetic line file; on failure
+// nothing, with the reason (`FILE:LINE: ...` for a malformed line) in `error`.
 [[nodiscard]] std::optional<DevData> loadDevData(const std::vector<std::string>& humanPaths,
+                                                 const std::vector<std::string>& syntheticPaths,
                                                  const std::string& linesPath, std::string& error);
 
 // The recording sets of `strokes`, in the order they first appear.

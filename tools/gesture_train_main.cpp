@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const auto data = tools::loadDevData(o.data.humanPaths, o.data.linesPath, error);
+    const auto data =
+        tools::loadDevData(o.data.humanPaths, o.data.syntheticPaths, o.data.linesPath, error);
     if (!data) {
         std::cerr << error << "\n";
         return 2;
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> provenance{"Learnt from:"};
     for (const std::string& path : o.data.humanPaths) {
         provenance.push_back("  " + identify(path));
+    }
+    for (const std::string& path : o.data.syntheticPaths) {
+        provenance.push_back("  " + identify(path) + ", drawn by a program");
     }
     provenance.push_back("  lines " + identify(o.data.linesPath));
     for (const std::string& set : o.data.testOnlySets) {

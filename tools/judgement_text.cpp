@@ -80,25 +80,25 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
         case StrokeKind::Line:
             return "straight stroke (straightness " + fixed(l.straightness) + ", angle " +
                    fixed(l.angleDegrees, 0) + " degrees): " + gestureName(*a.line) +
-                   "; as an open stroke:" + classes(model.openShapes, a.open);
+                   "; as an open stroke:" + classes(j.networks->open, a.open);
         case StrokeKind::Closed:
             return std::string(a.readFromEnd ? "closed outline read from the end (gap "
                                              : "closed outline (gap ") +
                    fixed((*outline)[gestures::detail::kClosureGap]) + ", turns " +
                    fixed((*outline)[gestures::detail::kTurns]) + ", left out " +
                    fixed((*outline)[gestures::detail::kLeftOut]) +
-                   "):" + classes(model.closedShapes, *outline) +
+                   "):" + classes(j.networks->closed, *outline) +
                    " where that is no gesture, an open one at p " +
                    fixed(model.minOpenOverClosedProbability) +
-                   "; as an open stroke:" + classes(model.openShapes, a.open);
+                   "; as an open stroke:" + classes(j.networks->open, a.open);
         case StrokeKind::NearlyClosed:
             return "nearly closed outline (gap " +
                    fixed((*outline)[gestures::detail::kClosureGap]) + ", left out " +
                    fixed((*outline)[gestures::detail::kLeftOut]) + ", over the limit " +
                    fixed(model.maxClosedGap) + " but not " + fixed(model.maxNearlyClosedGap) +
-                   "):" + classes(model.closedShapes, *outline) + " an answer needs p " +
+                   "):" + classes(j.networks->closed, *outline) + " an answer needs p " +
                    fixed(model.minNearlyClosedProbability) +
-                   "; as an open stroke:" + classes(model.openShapes, a.open);
+                   "; as an open stroke:" + classes(j.networks->open, a.open);
         case StrokeKind::Open: {
             // Without an outline there is no closure gap to give, nor a bound on it: the ends
             // may stay too far apart for one, or come close round an outline that is degenerate
@@ -110,7 +110,7 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
                         : "no closed outline, " + openInputName(gestures::detail::kEndGap) + " " +
                               fixed(a.open[gestures::detail::kEndGap]);
             return "open stroke (no line: " + lineRefusal(l, model.line) +
-                   "; not closed: " + closure + "):" + classes(model.openShapes, a.open);
+                   "; not closed: " + closure + "):" + classes(j.networks->open, a.open);
         }
     }
     return "";

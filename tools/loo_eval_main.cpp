@@ -405,8 +405,12 @@ void scoreGroup(std::size_t g, const std::vector<std::string>& groups, const too
         } else {
             tools::TrainingSettings settings = o.data.settings;
             settings.network.seed += k;
+            // Only the networks that judge the registered gestures: the others would go unused.
             gestures::detail::RecogniserModel model =
-                tools::trainModel(trainHuman, trainLines, settings);
+                tools::trainModel(trainHuman, trainLines, settings,
+                                  gestures::detail::onlyMainWindowGestures(o.registered)
+                                      ? tools::NetworkSets::MainWindow
+                                      : tools::NetworkSets::EveryGesture);
             // The limits are learnt without the networks: the same for every seed.
             if (k == 0) {
                 std::fprintf(stderr,
@@ -550,7 +554,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const auto data = tools::loadDevData(options->data.humanPaths, options->data.linesPath, error);
+    const auto data = tools::loadDevData(options->data.humanPaths, options->data.syntheticPaths,
+                                         options->data.linesPath, error);
     if (!data) {
         std::cerr << error << "\n";
         return 2;

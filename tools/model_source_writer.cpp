@@ -109,8 +109,10 @@ void writeModelSource(std::ostream& out, const gestures::detail::RecogniserModel
         << ";\n"
         << "    m.minOpenOverClosedProbability = "
         << exactNumber(model.minOpenOverClosedProbability) << ";\n";
-    writeNetwork(out, "closedShapes", model.closedShapes);
-    writeNetwork(out, "openShapes", model.openShapes);
+    writeNetwork(out, "everyGesture.closed", model.everyGesture.closed);
+    writeNetwork(out, "everyGesture.open", model.everyGesture.open);
+    writeNetwork(out, "mainWindow.closed", model.mainWindow.closed);
+    writeNetwork(out, "mainWindow.open", model.mainWindow.open);
     out << "    return m;\n}\n\n}  // namespace\n\n"
         << "const RecogniserModel& trainedModel() {\n"
         << "    static const RecogniserModel model = makeModel();\n"

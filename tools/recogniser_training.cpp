@@ -13,6 +13,7 @@
 
 #include "gestures/detail/stroke_analysis.h"
 #include "gestures/detail/stroke_resampling.h"
+#include "gestures/main_window_gestures.h"
 #include "gestures/standard_gestures.h"
 #include "tools/stroke_transforms.h"
 
@@ -289,23 +290,31 @@ gestures::Stroke overshotCopy(const gestures::Stroke& stroke, const StrokeDraws&
 }
 
 // Shapes turned a quarter round, either way (y downwards, a positive angle turns clockwise on
-// the screen). Few people's < and > were recorded, hundreds of their ^: a ^ turned is learnt
-// as the chevron that points that way. A semicircle turned is an arc like a U or an upside-down
-// U, which is no gesture; without them the networks, which had seen no such arc, took a U for
-// a v and an upside-down U for a ^.
-std::vector<LabelledStroke> withTurnedShapes(std::span<const LabelledStroke> human) {
+// the screen), for networks that answer the gestures they were turned for. Few people's < and >
+// were recorded, hundreds of their ^: a ^ turned is learnt as the chevron that points that way.
+// A semicircle turned is an arc like a U or an upside-down U, which is no gesture; without them
+// the networks, which had seen no such arc, took a U for a v and an upside-down U for a ^. The
+// main window's networks, which answer neither, learn none: with them, its check drawn flat
+// (15 degrees above the horizontal, a tenth of the path down first) was a line.
+std::vector<LabelledStroke> withTurnedShapes(std::span<const LabelledStroke> human,
+                                             std::span<const gestures::GestureId> answered) {
+    const auto answers = [&](gestures::GestureId id) {
+        return std::find(answered.begin(), answered.end(), id) != answered.end();
+    };
     std::vector<LabelledStroke> out(human.begin(), human.end());
     for (const LabelledStroke& s : human) {
-        if (s.expected == gestures::sgiChevronUp) {
+        if (s.expected == gestures::sgiChevronUp && answers(gestures::sgiChevronRight) &&
+            answers(gestures::sgiChevronLeft)) {
             out.push_back({gestures::sgiChevronRight, s.shape + " turned right", s.person, s.set,
-                           rotatedStroke(s.points, 90)});
+                           rotatedStroke(s.points, 90), s.drawnBy});
             out.push_back({gestures::sgiChevronLeft, s.shape + " turned left", s.person, s.set,
-                           rotatedStroke(s.points, -90)});
-        } else if (s.expected == gestures::sgiSemiCircleLeft ||
-                   s.expected == gestures::sgiSemiCircleRight) {
+                           rotatedStroke(s.points, -90), s.drawnBy});
+        } else if ((s.expected == gestures::sgiSemiCircleLeft ||
+                    s.expected == gestures::sgiSemiCircleRight) &&
+                   answers(*s.expected)) {
             for (const double degrees : {90.0, -90.0}) {
                 out.push_back({std::nullopt, "turned semicircle", s.person, s.set,
-                               rotatedStroke(s.points, degrees)});
+                               rotatedStroke(s.points, degrees), s.drawnBy});
             }
         }
     }
@@ -523,19 +532,29 @@ struct NetworkData {
     std::vector<NetworkSample> samples;
 };
 
-// Each network's outputs and its samples. A gesture is one output, whichever recordings' names
-// its strokes go by (a v and a chevron drawn down are one class, not two that share their
-// strokes' probability); a shape that is no gesture is one output of its own. The gestures come
+// What a stroke of `gesture` teaches networks that answer only the `answered` gestures: the
+// gesture they answer for it (its own, or its family's), or nothing for a shape that is no
+// gesture to them.
+std::optional<gestures::GestureId> answeredAs(std::optional<gestures::GestureId> gesture,
+                                              std::span<const gestures::GestureId> answered) {
+    return gesture ? gestures::answerAmong(*gesture, answered) : std::nullopt;
+}
+
+// Each network's outputs and its samples, for networks that answer the `answered` gestures. A
+// gesture is one output, whichever recordings' names its strokes go by (a v and a chevron drawn
+// down are one class, not two that share their strokes' probability); a shape that is no
+// gesture is one output of its own, a gesture they do not answer included. The gestures come
 // first, in the table's order, so that the outputs do not depend on the order of the data.
 std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& analysed,
-                                                const RecogniserModel& model) {
+                                                const RecogniserModel& model,
+                                                std::span<const gestures::GestureId> answered) {
     NetworkData closed;
     NetworkData open;
     const auto gestureOutput = [](NetworkData& network, gestures::GestureId id) {
         return network.outputs.of(std::string(gestures::standardGesture(id)->identifier), id);
     };
     for (const gestures::StandardGesture& g : gestures::kStandardGestures) {
-        if (g.recordedShapes.empty()) {
+        if (g.recordedShapes.empty() || answeredAs(g.id, answered) != g.id) {
             continue;
         }
         if (g.form == gestures::StrokeForm::Closed) {
@@ -545,13 +564,14 @@ std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& ana
         }
     }
     for (const Analysed& c : analysed) {
+        const std::optional<gestures::GestureId> gesture = answeredAs(c.gesture, answered);
         // A stroke that nearly closes trains both networks, as the recogniser asks both.
         // Both readings of the outline learn, as the recogniser may judge either.
         const StrokeKind kind = gestures::detail::closureKind(c.analysis, model);
         if (kind != StrokeKind::Open) {
             const std::size_t output =
-                formIs(c.gesture, gestures::StrokeForm::Closed)
-                    ? gestureOutput(closed, *c.gesture)
+                formIs(gesture, gestures::StrokeForm::Closed)
+                    ? gestureOutput(closed, *gesture)
                     : closed.outputs.of("closed " + c.shape, gestures::detail::kRejectLabel);
             for (const auto& reading : {c.analysis.closed, c.analysis.closedFromEnd}) {
                 if (reading &&
@@ -565,12 +585,12 @@ std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& ana
         // close as well; but not the closed gestures that close, which the closed network
         // answers: learnt as open shapes that are no gesture, they made every arc that goes
         // round further than half a circle one.
-        if (kind != StrokeKind::Closed || !formIs(c.gesture, gestures::StrokeForm::Closed)) {
+        if (kind != StrokeKind::Closed || !formIs(gesture, gestures::StrokeForm::Closed)) {
             // A closed gesture read as an open stroke is no gesture; it learns as a rejected
             // shape of its own.
             const std::size_t output =
-                formIs(c.gesture, gestures::StrokeForm::Open)
-                    ? gestureOutput(open, *c.gesture)
+                formIs(gesture, gestures::StrokeForm::Open)
+                    ? gestureOutput(open, *gesture)
                     : open.outputs.of("open " + c.shape, gestures::detail::kRejectLabel);
             open.samples.push_back({{c.analysis.open.begin(), c.analysis.open.end()}, output});
         }
@@ -578,12 +598,68 @@ std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& ana
     return {std::move(closed), std::move(open)};
 }
 
+// The closed and open networks that answer the `answered` gestures (`name` says which, should
+// the data ask for more outputs than the recogniser evaluates), learnt from the human strokes
+// and their copies and from the straight lines. A program's strokes stand in for people's
+// strokes of their gestures, and teach only networks that answer those gestures: what is no
+// gesture to the others is learnt from people. Learnt by the main window's networks as shapes
+// that are no gesture, the synthetic long L's down and right, tilted towards a check, took set
+// G's checks tilted by 15 degrees (pooled over four draws of the networks left out: 0.64 of
+// them recognised, 0.75 without the synthetic strokes).
+gestures::detail::ShapeNetworks learnNetworks(std::span<const LabelledStroke> human,
+                                              std::span<const LabelledStroke> lines,
+                                              const RecogniserModel& measuring,
+                                              const RecogniserModel& model,
+                                              std::span<const gestures::GestureId> answered,
+                                              const std::string& name,
+                                              const TrainingSettings& settings) {
+    std::vector<LabelledStroke> taught;
+    for (const LabelledStroke& s : human) {
+        if (s.drawnBy == DrawnBy::Person || answeredAs(s.expected, answered)) {
+            taught.push_back(s);
+        }
+    }
+    std::vector<Analysed> analysed;
+    analyseLines(lines, measuring, analysed);
+    analyseHumanStrokes(withTurnedShapes(taught, answered), measuring, model.maxClosedGap,
+                        analysed);
+
+    const auto [closed, open] = networkData(analysed, model, answered);
+    // The recogniser could not evaluate a network with more outputs, and would answer nothing.
+    for (const auto& [form, outputs] : {std::pair{"closed", closed.outputs.labels().size()},
+                                        std::pair{"open", open.outputs.labels().size()}}) {
+        if (outputs > gestures::detail::ShapeNetwork<1>::kMaxOutputs) {
+            throw TrainingError(name + "'s " + form + " network would have " +
+                                std::to_string(outputs) +
+                                " outputs, one per shape; the recogniser evaluates at most " +
+                                std::to_string(gestures::detail::ShapeNetwork<1>::kMaxOutputs));
+        }
+    }
+    gestures::detail::ShapeNetworks networks;
+    networks.closed = shapeNetwork<gestures::detail::kClosedInputCount>(
+        trainNetwork(closed.samples, closed.outputs.labels(), settings.network));
+    networks.open = shapeNetwork<gestures::detail::kOpenInputCount>(
+        trainNetwork(open.samples, open.outputs.labels(), settings.network));
+    return networks;
+}
+
+std::vector<gestures::GestureId> everyStandardGesture() {
+    std::vector<gestures::GestureId> all;
+    for (const gestures::StandardGesture& g : gestures::kStandardGestures) {
+        if (g.form != gestures::StrokeForm::None) {
+            all.push_back(g.id);
+        }
+    }
+    return all;
+}
+
 }  // namespace
 
 RecogniserModel trainModel(std::span<const LabelledStroke> humanAsDrawn,
-                           std::span<const LabelledStroke> lines,
-                           const TrainingSettings& settings) {
-    const std::vector<LabelledStroke> learnt = withTurnedShapes(humanAsDrawn);
+                           std::span<const LabelledStroke> lines, const TrainingSettings& settings,
+                           NetworkSets sets) {
+    const std::vector<LabelledStroke> learnt =
+        withTurnedShapes(humanAsDrawn, everyStandardGesture());
     const std::span<const LabelledStroke> human = learnt;
     RecogniserModel model;
     model.minProbability = settings.minProbability;
@@ -595,25 +671,15 @@ RecogniserModel trainModel(std::span<const LabelledStroke> humanAsDrawn,
     measuring.maxNearlyClosedGap = -1;
     learnClosureLimits(human, measuring, settings, model);
 
-    std::vector<Analysed> analysed;
-    analyseLines(lines, measuring, analysed);
-    analyseHumanStrokes(human, measuring, model.maxClosedGap, analysed);
-
-    const auto [closed, open] = networkData(analysed, model);
-    // The recogniser could not evaluate a network with more outputs, and would answer nothing.
-    for (const auto& [name, outputs] : {std::pair{"closed", closed.outputs.labels().size()},
-                                        std::pair{"open", open.outputs.labels().size()}}) {
-        if (outputs > gestures::detail::ShapeNetwork<1>::kMaxOutputs) {
-            throw TrainingError(std::string("the ") + name + " network would have " +
-                                std::to_string(outputs) +
-                                " outputs, one per shape; the recogniser " + "evaluates at most " +
-                                std::to_string(gestures::detail::ShapeNetwork<1>::kMaxOutputs));
-        }
+    if (sets != NetworkSets::MainWindow) {
+        model.everyGesture = learnNetworks(humanAsDrawn, lines, measuring, model,
+                                           everyStandardGesture(), "every gesture", settings);
     }
-    model.closedShapes = shapeNetwork<gestures::detail::kClosedInputCount>(
-        trainNetwork(closed.samples, closed.outputs.labels(), settings.network));
-    model.openShapes = shapeNetwork<gestures::detail::kOpenInputCount>(
-        trainNetwork(open.samples, open.outputs.labels(), settings.network));
+    if (sets != NetworkSets::EveryGesture) {
+        model.mainWindow =
+            learnNetworks(humanAsDrawn, lines, measuring, model, gestures::kMainWindowGestures,
+                          "the main window", settings);
+    }
     return model;
 }
 

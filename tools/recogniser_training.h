@@ -40,10 +40,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// `human` are the training people's strokes, `lines` straight strokes labelled with their
-// direction. A TrainingError when the data asks for a network the recogniser cannot evaluate.
+// Which of the model's sets of networks to learn: both for the program; loo-eval learns only
+// the set that judges the gestures it registers.
+enum class NetworkSets { Both, EveryGesture, MainWindow };
+
+// `human` are the training people's strokes (and a program's, for the gestures no recording
+// holds), `lines` straight strokes labelled with their direction. A TrainingError when the data
+// asks for a network the recogniser cannot evaluate.
 [[nodiscard]] gestures::detail::RecogniserModel trainModel(std::span<const LabelledStroke> human,
                                                            std::span<const LabelledStroke> lines,
-                                                           const TrainingSettings& settings = {});
+                                                           const TrainingSettings& settings = {},
+                                                           NetworkSets sets = NetworkSets::Both);
 
 }  // namespace tools

@@ -41,6 +41,8 @@ bool readTrainingOption(std::string_view option, cli::Arguments& args, TrainingS
 void readTrainingArgument(std::string_view arg, cli::Arguments& args, TrainingInputs& inputs) {
     if (arg == "--lines") {
         inputs.linesPath = args.valueOf(arg);
+    } else if (arg == "--synthetic") {
+        inputs.syntheticPaths.emplace_back(args.valueOf(arg));
     } else if (arg == "--test-only") {
         const std::string_view value = args.valueOf(arg);
         for (const std::string_view set : cli::splitList(value)) {

@@ -24,6 +24,8 @@ inline constexpr std::string_view kTrainingOptionsUsage =
     "  --min-probability P   the least probability of an answer (0 to 0.99)\n"
     "  --margin M            the line limits' margin beyond the training lines (1 to 10)\n"
     "  --no-points           the open network without the path's points\n"
+    "  --synthetic FILE      a file of a program's strokes, learnt only by the networks that\n"
+    "                        answer their gestures (may be given more than once)\n"
     "  --test-only SET,...   never learn the strokes of these recording sets (they are only\n"
     "                        scored)\n";
 
@@ -35,6 +37,9 @@ bool readTrainingOption(std::string_view option, cli::Arguments& args, TrainingS
 struct TrainingInputs {
     std::string linesPath;
     std::vector<std::string> humanPaths;
+    // Strokes a program drew for the gestures no recording holds: the networks of the main
+    // window's eight, which answer none of those gestures, learn no shapes from them.
+    std::vector<std::string> syntheticPaths;
     TrainingSettings settings;
     // Recording sets whose strokes are never learnt from, only scored.
     std::vector<std::string> testOnlySets;
@@ -45,8 +50,8 @@ struct TrainingInputs {
                                                     const TrainingInputs& inputs);
 
 // Reads one word of a training tool's command line that is none of the tool's own options:
-// `--lines FILE`, a training option, or a human stroke file; any other option throws
-// cli::UsageError.
+// `--lines FILE`, `--synthetic FILE`, a training option, or a human stroke file; any other option
+// throws cli::UsageError.
 void readTrainingArgument(std::string_view arg, cli::Arguments& args, TrainingInputs& inputs);
 
 // Throws cli::UsageError when the lines file or every human file is missing.

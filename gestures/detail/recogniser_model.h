@@ -3,11 +3,23 @@
 // closure limit, and the classifiers of closed outlines and of open strokes.
 #pragma once
 
+#include <span>
+
+#include "gestures/catalogue.h"
 #include "gestures/detail/shape_network.h"
 #include "gestures/detail/straight_stroke.h"
 #include "gestures/detail/stroke_inputs.h"
 
 namespace gestures::detail {
+
+// The classifiers of closed outlines and of open strokes, learnt together to tell one set of
+// gestures apart from each other and from every other shape.
+struct ShapeNetworks {
+    ShapeNetwork<kClosedInputCount> closed;
+    ShapeNetwork<kOpenInputCount> open;
+
+    [[nodiscard]] bool learnt() const { return !closed.labels.empty() || !open.labels.empty(); }
+};
 
 struct RecogniserModel {
     // Learnt from straight strokes, and from the rejected shapes that look most like them.
@@ -57,11 +69,24 @@ struct RecogniserModel {
     // classifier, which also learnt every stroke that closes, does. As sure as a stroke that
     // nearly closes must be of its closed gesture.
     double minOpenOverClosedProbability = 0.9;
-    // Learnt from the human strokes: circles, squares and triangles against the rejected shapes
-    // that close; checks against the rest.
-    ShapeNetwork<kClosedInputCount> closedShapes;
-    ShapeNetwork<kOpenInputCount> openShapes;
+    // Learnt with every standard gesture a gesture.
+    ShapeNetworks everyGesture;
+    // Learnt with only the main window's eight gestures, every other shape none of them, and
+    // from people's strokes alone: judges the strokes for a control that registers none but
+    // those. A long L drawn by a program, tilted towards a check, took set G's tilted checks
+    // away from the networks that learnt every gesture, though with the eight registered it is
+    // no answer either way (README: one set of networks per registered set).
+    ShapeNetworks mainWindow;
 };
+
+// Whether every one of the `registered` gestures is one of the main window's eight, so that the
+// main window's networks judge the strokes for them.
+[[nodiscard]] bool onlyMainWindowGestures(std::span<const GestureId> registered);
+
+// The networks that judge the strokes for the `registered` gestures: the main window's own
+// where the model has them and only its gestures are registered, else those of every gesture.
+[[nodiscard]] const ShapeNetworks& networksFor(const RecogniserModel& model,
+                                               std::span<const GestureId> registered);
 
 // Whether a classifier's verdict lies within the box its class was learnt from, or no further
 // outside it than its certainty allows.

@@ -45,6 +45,8 @@ bool foundGesture(const StrokeJudgement& j, double p) {
 StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
                             std::span<const GestureId> registered, const RecogniserModel& model) {
     StrokeJudgement j;
+    j.networks = &networksFor(model, registered);
+    const ShapeNetworks& networks = *j.networks;
     j.analysis = analyseStroke(stroke, model);
     switch (j.analysis.kind) {
         case StrokeKind::Line: {
@@ -54,7 +56,7 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
             // a scratch-out: samples that jitter back and forth along a line look like one to
             // it, but a scratch-out's passes lie beside each other, which no line does.
             StrokeJudgement asOpen = j;
-            judgeShape(model.openShapes, j.analysis.open, registered, model, asOpen);
+            judgeShape(networks.open, j.analysis.open, registered, model, asOpen);
             if (foundGesture(asOpen, model.minCheckOverLineProbability) &&
                 asOpen.candidate != sgiScratchout) {
                 return asOpen;
@@ -68,12 +70,11 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
         }
         case StrokeKind::Closed: {
             StrokeJudgement asClosed = j;
-            judgeShape(model.closedShapes, *j.analysis.judgedOutline(), registered, model,
-                       asClosed);
+            judgeShape(networks.closed, *j.analysis.judgedOutline(), registered, model, asClosed);
             if (asClosed.refusal != Refusal::NoGestureShape) {
                 return asClosed;
             }
-            judgeShape(model.openShapes, j.analysis.open, registered, model, j);
+            judgeShape(networks.open, j.analysis.open, registered, model, j);
             if (!foundGesture(j, model.minOpenOverClosedProbability)) {
                 return asClosed;
             }
@@ -81,16 +82,15 @@ StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,
         }
         case StrokeKind::NearlyClosed: {
             StrokeJudgement asClosed = j;
-            judgeShape(model.closedShapes, *j.analysis.judgedOutline(), registered, model,
-                       asClosed);
+            judgeShape(networks.closed, *j.analysis.judgedOutline(), registered, model, asClosed);
             if (foundGesture(asClosed, model.minNearlyClosedProbability)) {
                 return asClosed;
             }
-            judgeShape(model.openShapes, j.analysis.open, registered, model, j);
+            judgeShape(networks.open, j.analysis.open, registered, model, j);
             break;
         }
         case StrokeKind::Open:
-            judgeShape(model.openShapes, j.analysis.open, registered, model, j);
+            judgeShape(networks.open, j.analysis.open, registered, model, j);
             break;
         case StrokeKind::Unusable:
             j.refusal = Refusal::Unusable;

@@ -32,6 +32,8 @@ struct StrokeJudgement {
     std::optional<GestureId> candidate;
     std::optional<GestureId> answer;
     Refusal refusal = Refusal::None;
+    // The model's networks that judged it, chosen by the registered gestures.
+    const ShapeNetworks* networks = nullptr;
 };
 
 [[nodiscard]] StrokeJudgement judgeStroke(std::span<const StrokePoint> stroke,

@@ -61,7 +61,7 @@ std::string protocolArguments() {
 // enough of, but for set S, whose chevrons turned set G's checks away; S is only scored.
 std::string dataArguments() {
     return protocolArguments() + " " + file("shapes-dev.strokes") +
-           " " GS_SYNTHETIC_STROKES " --test-only S";
+           " --synthetic " GS_SYNTHETIC_STROKES " --test-only S";
 }
 
 std::string contentsOf(const std::filesystem::path& path) {
@@ -97,12 +97,12 @@ TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
 // floors a little below what is reached. The worst cell is the long L down and right tilted by
 // 15 degrees, which leans into a check.
 TEST_F(DevDataTest, everyGestureOnSyntheticStrokesNotLearntMeetsTheFloors) {
-    const std::string command = std::string(GS_LOO_EVAL) +
-                                " --gestures all --only synth-b"
-                                " --require-recall 0.6 --require-mean-recall 0.98"
-                                " --require-line-recall 0.9" +
-                                dataArguments() +
-                                ",synth-b " GS_SYNTHETIC_CHECK_STROKES " >/dev/null 2>&1";
+    const std::string command =
+        std::string(GS_LOO_EVAL) +
+        " --gestures all --only synth-b"
+        " --require-recall 0.6 --require-mean-recall 0.98"
+        " --require-line-recall 0.9" +
+        dataArguments() + ",synth-b --synthetic " GS_SYNTHETIC_CHECK_STROKES " >/dev/null 2>&1";
     EXPECT_EQ(exitCodeOf(command), 0) << "run " << command << " to see the figures";
 }
 
@@ -207,7 +207,7 @@ gestures::Stroke densified(const gestures::Stroke& stroke, std::size_t count, st
 TEST_F(DevDataTest, narrowCurlyBracesAreMostlyNoLines) {
     std::string error;
     const auto data = tools::loadDevData({file("human-dev.strokes"), file("people-dev.strokes")},
-                                         file("lines-dev.strokes"), error);
+                                         {}, file("lines-dev.strokes"), error);
     ASSERT_TRUE(data) << error;
     std::size_t braces = 0;
     std::size_t taken = 0;
@@ -233,7 +233,7 @@ TEST_F(DevDataTest, narrowCurlyBracesAreMostlyNoLines) {
 TEST_F(DevDataTest, sameAnswerAtAnySamplingDensity) {
     std::string error;
     const auto data = tools::loadDevData({file("human-dev.strokes"), file("people-dev.strokes")},
-                                         file("lines-dev.strokes"), error);
+                                         {}, file("lines-dev.strokes"), error);
     ASSERT_TRUE(data) << error;
     std::size_t strokes = 0;
     std::size_t changed = 0;
@@ -267,7 +267,7 @@ TEST_F(DevDataTest, sameAnswerAtAnySamplingDensity) {
 TEST_F(DevDataTest, sameAnswerFromAnyStartAndEitherWayRound) {
     std::string error;
     const auto data = tools::loadDevData({file("human-dev.strokes"), file("people-dev.strokes")},
-                                         file("lines-dev.strokes"), error);
+                                         {}, file("lines-dev.strokes"), error);
     ASSERT_TRUE(data) << error;
     std::vector<gestures::GestureId> everyGesture;
     for (int id = gestures::kFirstStandardGesture + 1; id <= gestures::kLastStandardGesture; ++id) {

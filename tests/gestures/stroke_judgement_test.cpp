@@ -8,7 +8,9 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "gestures/detail/stroke_judgement.h"
 #include "gestures/main_window_gestures.h"
@@ -62,9 +64,10 @@ TEST_P(NearlyClosedTest, asksTheClosedClassifierAsFarAsTheStrokeCloses) {
     model.maxClosedGap = 0.1;
     model.maxNearlyClosedGap = 0.3;
     model.minNearlyClosedProbability = 0.9;
-    model.closedShapes =
+    model.everyGesture.closed =
         fixedAnswer<gestures::detail::kClosedInputCount>(gestures::sgiCircle, c.closedCircleP);
-    model.openShapes = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.01);
+    model.everyGesture.open =
+        fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.01);
     gestures::Stroke arc = testing_strokes::arcStroke(300, 300, 90, -90, c.sweepDegrees, 60);
     const gestures::StrokePoint end = arc.back();
     const double out = (c.sweepDegrees - 90) * std::numbers::pi / 180;
@@ -93,9 +96,10 @@ TEST(RegistrationTest, aWinningGestureThatIsNotRegisteredGivesNothing) {
     RecogniserModel model;
     model.maxClosedGap = 0.1;
     model.maxNearlyClosedGap = 0.3;
-    model.closedShapes =
+    model.everyGesture.closed =
         fixedAnswer<gestures::detail::kClosedInputCount>(gestures::sgiCircle, 0.95);
-    model.openShapes = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.95);
+    model.everyGesture.open =
+        fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.95);
     const gestures::Stroke nearlyClosed = testing_strokes::arcStroke(300, 300, 90, -90, 290, 60);
     gestures::Stroke line;
     for (int i = 0; i <= 40; ++i) {
@@ -115,6 +119,50 @@ TEST(RegistrationTest, aWinningGestureThatIsNotRegisteredGivesNothing) {
         const GestureId otherOnly[] = {row.other};
         EXPECT_EQ(gestures::detail::judgeStroke(row.stroke, both, model).answer, row.winner);
         EXPECT_EQ(gestures::detail::judgeStroke(row.stroke, otherOnly, model).answer, std::nullopt);
+    }
+}
+
+// The model's two sets of networks, each answering a gesture of its own for an open stroke: the
+// main window's judge the strokes while only its gestures are registered, and the networks of
+// every gesture as soon as one more is; a model learnt with one set alone judges with that one.
+TEST(RegistrationTest, theMainWindowsNetworksJudgeWhileOnlyItsGesturesAreRegistered) {
+    RecogniserModel both;
+    both.maxClosedGap = 0.1;
+    both.maxNearlyClosedGap = 0.3;
+    both.everyGesture.open =
+        fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiChevronDown, 0.95);
+    both.mainWindow.open = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.95);
+    RecogniserModel everyGestureOnly = both;
+    everyGestureOnly.mainWindow = {};
+    RecogniserModel mainWindowOnly = both;
+    mainWindowOnly.everyGesture = {};
+    // A v: open, no line, no closed outline.
+    const gestures::Stroke v = testing_strokes::polylineStroke({100, 100, 150, 200, 200, 100}, 10);
+
+    std::vector<GestureId> eightAndChevron(gestures::kMainWindowGestures.begin(),
+                                           gestures::kMainWindowGestures.end());
+    eightAndChevron.push_back(gestures::sgiChevronDown);
+    const GestureId checkOnly[] = {gestures::sgiCheck};
+    const GestureId chevronOnly[] = {gestures::sgiChevronDown};
+    struct Row {
+        const char* name;
+        const RecogniserModel& model;
+        std::span<const GestureId> registered;
+        std::optional<GestureId> expected;
+    };
+    for (const Row& row : {
+             Row{"both sets, the eight", both, gestures::kMainWindowGestures, gestures::sgiCheck},
+             Row{"both sets, a check alone", both, checkOnly, gestures::sgiCheck},
+             Row{"both sets, the eight and a chevron", both, eightAndChevron,
+                 gestures::sgiChevronDown},
+             Row{"both sets, a chevron alone", both, chevronOnly, gestures::sgiChevronDown},
+             Row{"every gesture's alone, the eight", everyGestureOnly,
+                 gestures::kMainWindowGestures, std::nullopt},
+             Row{"the main window's alone, the eight and a chevron", mainWindowOnly,
+                 eightAndChevron, gestures::sgiCheck},
+         }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(gestures::detail::judgeStroke(v, row.registered, row.model).answer, row.expected);
     }
 }
 

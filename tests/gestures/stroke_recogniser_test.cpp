@@ -628,6 +628,7 @@ TEST(RegisteredSetTest, moreGesturesRegisteredKeepTheOthersAnswers) {
 TEST(RegisteredSetTest, aGestureNotRegisteredIsItsFamilysWhereThatIs) {
     const std::vector<GestureId> every = everyStandardGesture();
     const GestureId downRightOnly[] = {gestures::sgiDownRight};
+    const GestureId upLeftOnly[] = {gestures::sgiUpLeft};
     const GestureId circleOnly[] = {gestures::sgiCircle};
     struct Row {
         const char* name;
@@ -640,7 +641,7 @@ TEST(RegisteredSetTest, aGestureNotRegisteredIsItsFamilysWhereThatIs) {
     const Row rows[] = {
         {"long L, every gesture", longL, every, gestures::sgiDownRightLong},
         {"long L, its L alone", longL, downRightOnly, gestures::sgiDownRight},
-        {"long L, the window's eight", longL, kMainWindow, std::nullopt},
+        {"long L, another L alone", longL, upLeftOnly, std::nullopt},
         {"circle twice round, every gesture", twiceRound, every, gestures::sgiDoubleCircle},
         {"circle twice round, the circle alone", twiceRound, circleOnly, gestures::sgiCircle},
         {"circle once round, every gesture", arcStroke(300, 300, 90, 0, 370, 50), every,

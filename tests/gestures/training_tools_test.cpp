@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -532,11 +533,11 @@ TEST_F(TrainingToolsTest, moreShapesThanTheRecogniserEvaluatesIsAnError) {
     const std::string data = " --lines " + lines.string() + " " + human.string() + " --epochs 1";
     const ToolRun train = run(std::string(GS_GESTURE_TRAIN) + " --output " + model.string() + data);
     EXPECT_EQ(train.exitCode, 1);
-    EXPECT_NE(train.err.find("the open network would have"), std::string::npos) << train.err;
+    EXPECT_NE(train.err.find("open network would have"), std::string::npos) << train.err;
     EXPECT_EQ(contents(model), "// the model before\n");
     const ToolRun evaluate = run(std::string(GS_LOO_EVAL) + data);
     EXPECT_EQ(evaluate.exitCode, 1);
-    EXPECT_NE(evaluate.err.find("the open network would have"), std::string::npos) << evaluate.err;
+    EXPECT_NE(evaluate.err.find("open network would have"), std::string::npos) << evaluate.err;
 }
 
 // A test-only recording set is never learnt: the model learnt with it beside the others is the
@@ -572,6 +573,49 @@ TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearnt) {
     EXPECT_NE(learntB, withoutB) << "the fixture's set B must change what is learnt";
     EXPECT_NE(testOnlyBText.find("but no stroke of recording set B"), std::string::npos)
         << testOnlyBText;
+}
+
+// A program's strokes teach only the networks that answer their gestures: an L drawn by a
+// program changes the networks of every gesture but not the main window's, which answer no L;
+// a program's circle changes both. Each file's provenance says a program drew it.
+TEST_F(TrainingToolsTest, aProgramsStrokesTeachOnlyTheNetworksOfTheirGestures) {
+    const fs::path lines = write("lines.strokes", "sgiRight 0,0 10,0 20,0 30,0 40,0\n");
+    const fs::path people =
+        write("people.strokes",
+              "# person A01\n# shape circle\nsgiCircle 0,0 40,0 40,40 0,40 0,1\n"
+              "# shape x\nnone 0,0 40,40 40,0 0,40\n"
+              "# shape check\nsgiCheck 0,20 10,30 40,0\n");
+    const fs::path anL = write("l.strokes",
+                               "# person synth1\n# shape l_down_right\n"
+                               "sgiDownRight 0,0 0,20 0,40 20,40 40,40\n");
+    const fs::path aCircle = write(
+        "circle.strokes", "# person synth1\n# shape circle\nsgiCircle 0,0 60,5 50,60 0,50 1,2\n");
+    // The lines of the generated model that set one set of networks.
+    const auto networksOf = [&](const std::string& args) {
+        const ToolRun r = run(std::string(GS_GESTURE_TRAIN) + " --epochs 2 --lines " +
+                              lines.string() + " " + people.string() + " " + args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::map<std::string, std::string> sets;
+        std::istringstream text(r.out);
+        for (std::string line; std::getline(text, line);) {
+            for (const char* set : {"m.everyGesture.", "m.mainWindow."}) {
+                if (line.find(set) != std::string::npos) {
+                    sets[set] += line + "\n";
+                }
+            }
+        }
+        EXPECT_EQ(sets.size(), 2U) << r.out;
+        return std::pair{sets, r.out};
+    };
+    const auto [alone, aloneText] = networksOf("");
+    const auto [withL, withLText] = networksOf("--synthetic " + anL.string());
+    const auto [withCircle, withCircleText] = networksOf("--synthetic " + aCircle.string());
+    EXPECT_EQ(withL.at("m.mainWindow."), alone.at("m.mainWindow."));
+    EXPECT_NE(withL.at("m.everyGesture."), alone.at("m.everyGesture."));
+    EXPECT_NE(withCircle.at("m.mainWindow."), alone.at("m.mainWindow."));
+    EXPECT_NE(withCircle.at("m.everyGesture."), alone.at("m.everyGesture."));
+    EXPECT_NE(withLText.find("l.strokes (fnv1a64 "), std::string::npos) << withLText;
+    EXPECT_NE(withLText.find("), drawn by a program"), std::string::npos) << withLText;
 }
 
 }  // namespace
