@@ -290,12 +290,14 @@ gestures::Stroke overshotCopy(const gestures::Stroke& stroke, const StrokeDraws&
 }
 
 // Shapes turned a quarter round, either way (y downwards, a positive angle turns clockwise on
-// the screen), for networks that answer the gestures they were turned for. Few people's < and >
-// were recorded, hundreds of their ^: a ^ turned is learnt as the chevron that points that way.
-// A semicircle turned is an arc like a U or an upside-down U, which is no gesture; without them
-// the networks, which had seen no such arc, took a U for a v and an upside-down U for a ^. The
-// main window's networks, which answer neither, learn none: with them, its check drawn flat
-// (15 degrees above the horizontal, a tenth of the path down first) was a line.
+// the screen). Few people's < and > were recorded, hundreds of their ^: a ^ turned is learnt as
+// the chevron that points that way, by networks that answer those chevrons; the main window's,
+// which answer none, learn no turned ^ (with them, its check drawn flat, 15 degrees above the
+// horizontal with a tenth of the path down first, was a line). A semicircle turned is an arc
+// like a U or an upside-down U, which is no gesture to any network; without them the networks,
+// which had seen no such arc, took a U for a v and an upside-down U for a ^, and the main
+// window's took set S's U's squeezed to half their height for checks (S squeezed, one draw:
+// 10.3 % of its shapes that are no gesture accepted, 3.6 % with them).
 std::vector<LabelledStroke> withTurnedShapes(std::span<const LabelledStroke> human,
                                              std::span<const gestures::GestureId> answered) {
     const auto answers = [&](gestures::GestureId id) {
@@ -309,9 +311,8 @@ std::vector<LabelledStroke> withTurnedShapes(std::span<const LabelledStroke> hum
                            rotatedStroke(s.points, 90), s.drawnBy});
             out.push_back({gestures::sgiChevronLeft, s.shape + " turned left", s.person, s.set,
                            rotatedStroke(s.points, -90), s.drawnBy});
-        } else if ((s.expected == gestures::sgiSemiCircleLeft ||
-                    s.expected == gestures::sgiSemiCircleRight) &&
-                   answers(*s.expected)) {
+        } else if (s.expected == gestures::sgiSemiCircleLeft ||
+                   s.expected == gestures::sgiSemiCircleRight) {
             for (const double degrees : {90.0, -90.0}) {
                 out.push_back({std::nullopt, "turned semicircle", s.person, s.set,
                                rotatedStroke(s.points, degrees), s.drawnBy});
@@ -600,12 +601,13 @@ std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& ana
 
 // The closed and open networks that answer the `answered` gestures (`name` says which, should
 // the data ask for more outputs than the recogniser evaluates), learnt from the human strokes
-// and their copies and from the straight lines. A program's strokes stand in for people's
-// strokes of their gestures, and teach only networks that answer those gestures: what is no
-// gesture to the others is learnt from people. Learnt by the main window's networks as shapes
-// that are no gesture, the synthetic long L's down and right, tilted towards a check, took set
-// G's checks tilted by 15 degrees (pooled over four draws of the networks left out: 0.64 of
-// them recognised, 0.75 without the synthetic strokes).
+// and their copies and from the straight lines. A program's strokes of a gesture stand in for
+// people's strokes of it, and teach only networks that answer it: what is no gesture to the
+// others is learnt from people. Learnt by the main window's networks as shapes that are no
+// gesture, the synthetic long L's down and right took set G's checks tilted by 15 degrees
+// (pooled over four draws of the networks left out: 0.64 of them recognised, 0.75 without the
+// synthetic strokes). A program's stroke that is no gesture to anyone (a semicircle turned
+// into a U) teaches every network.
 gestures::detail::ShapeNetworks learnNetworks(std::span<const LabelledStroke> human,
                                               std::span<const LabelledStroke> lines,
                                               const RecogniserModel& measuring,
@@ -614,15 +616,14 @@ gestures::detail::ShapeNetworks learnNetworks(std::span<const LabelledStroke> hu
                                               const std::string& name,
                                               const TrainingSettings& settings) {
     std::vector<LabelledStroke> taught;
-    for (const LabelledStroke& s : human) {
-        if (s.drawnBy == DrawnBy::Person || answeredAs(s.expected, answered)) {
-            taught.push_back(s);
+    for (LabelledStroke& s : withTurnedShapes(human, answered)) {
+        if (s.drawnBy == DrawnBy::Person || !s.expected || answeredAs(s.expected, answered)) {
+            taught.push_back(std::move(s));
         }
     }
     std::vector<Analysed> analysed;
     analyseLines(lines, measuring, analysed);
-    analyseHumanStrokes(withTurnedShapes(taught, answered), measuring, model.maxClosedGap,
-                        analysed);
+    analyseHumanStrokes(taught, measuring, model.maxClosedGap, analysed);
 
     const auto [closed, open] = networkData(analysed, model, answered);
     // The recogniser could not evaluate a network with more outputs, and would answer nothing.
