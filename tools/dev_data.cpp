@@ -37,7 +37,7 @@ std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
     if (hasComments(records)) {
         for (const StrokeRecord& r : records) {
             out.push_back({gestures::gestureRecordedAs(r.shape), r.shape, r.person, setOf(r.person),
-                           r.points, DrawnBy::Person});
+                           r.points, DrawnBy::Person, false});
         }
         return out;
     }
@@ -54,7 +54,7 @@ std::optional<std::vector<LabelledStroke>> labelHumanStrokes(
         person.append(2 - number.size(), '0').append(number);
         const std::string_view shape = kPositionalShapes[(i % perSpeed) / kStrokesPerShape];
         out.push_back({gestures::gestureRecordedAs(shape), std::string(shape), person,
-                       std::string(kPositionalSet), records[i].points, DrawnBy::Person});
+                       std::string(kPositionalSet), records[i].points, DrawnBy::Person, false});
     }
     return out;
 }
@@ -65,7 +65,7 @@ std::vector<LabelledStroke> labelSyntheticStrokes(const std::vector<StrokeRecord
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::size_t fold = i * kLineFolds / records.size();
         out.push_back({records[i].expected, "line", "line" + std::to_string(fold), "lines",
-                       records[i].points, DrawnBy::Program});
+                       records[i].points, DrawnBy::Program, false});
     }
     return out;
 }

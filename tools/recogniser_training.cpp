@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -308,14 +309,14 @@ std::vector<LabelledStroke> withTurnedShapes(std::span<const LabelledStroke> hum
         if (s.expected == gestures::sgiChevronUp && answers(gestures::sgiChevronRight) &&
             answers(gestures::sgiChevronLeft)) {
             out.push_back({gestures::sgiChevronRight, s.shape + " turned right", s.person, s.set,
-                           rotatedStroke(s.points, 90), s.drawnBy});
+                           rotatedStroke(s.points, 90), s.drawnBy, s.everyGestureOnly});
             out.push_back({gestures::sgiChevronLeft, s.shape + " turned left", s.person, s.set,
-                           rotatedStroke(s.points, -90), s.drawnBy});
+                           rotatedStroke(s.points, -90), s.drawnBy, s.everyGestureOnly});
         } else if (s.expected == gestures::sgiSemiCircleLeft ||
                    s.expected == gestures::sgiSemiCircleRight) {
             for (const double degrees : {90.0, -90.0}) {
                 out.push_back({std::nullopt, "turned semicircle", s.person, s.set,
-                               rotatedStroke(s.points, degrees), s.drawnBy});
+                               rotatedStroke(s.points, degrees), s.drawnBy, s.everyGestureOnly});
             }
         }
     }
@@ -659,8 +660,13 @@ std::vector<gestures::GestureId> everyStandardGesture() {
 RecogniserModel trainModel(std::span<const LabelledStroke> humanAsDrawn,
                            std::span<const LabelledStroke> lines, const TrainingSettings& settings,
                            NetworkSets sets) {
+    // The limits serve both sets of networks: learnt from what both learn, so that a recording
+    // set only the networks of every gesture learn leaves the main window's model as it was.
+    std::vector<LabelledStroke> learntByBoth;
+    std::copy_if(humanAsDrawn.begin(), humanAsDrawn.end(), std::back_inserter(learntByBoth),
+                 [](const LabelledStroke& s) { return !s.everyGestureOnly; });
     const std::vector<LabelledStroke> learnt =
-        withTurnedShapes(humanAsDrawn, everyStandardGesture());
+        withTurnedShapes(learntByBoth, everyStandardGesture());
     const std::span<const LabelledStroke> human = learnt;
     RecogniserModel model;
     model.minProbability = settings.minProbability;
@@ -678,7 +684,7 @@ RecogniserModel trainModel(std::span<const LabelledStroke> humanAsDrawn,
     }
     if (sets != NetworkSets::EveryGesture) {
         model.mainWindow =
-            learnNetworks(humanAsDrawn, lines, measuring, model, gestures::kMainWindowGestures,
+            learnNetworks(learntByBoth, lines, measuring, model, gestures::kMainWindowGestures,
                           "the main window", settings);
     }
     return model;

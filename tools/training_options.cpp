@@ -43,14 +43,16 @@ void readTrainingArgument(std::string_view arg, cli::Arguments& args, TrainingIn
         inputs.linesPath = args.valueOf(arg);
     } else if (arg == "--synthetic") {
         inputs.syntheticPaths.emplace_back(args.valueOf(arg));
-    } else if (arg == "--test-only") {
+    } else if (arg == "--test-only" || arg == "--every-gesture-only") {
+        std::vector<std::string>& sets =
+            arg == "--test-only" ? inputs.testOnlySets : inputs.everyGestureOnlySets;
         const std::string_view value = args.valueOf(arg);
         for (const std::string_view set : cli::splitList(value)) {
             if (set.empty()) {
-                throw cli::UsageError("--test-only: '" + std::string(value) +
+                throw cli::UsageError(std::string(arg) + ": '" + std::string(value) +
                                       "' names an empty set");
             }
-            inputs.testOnlySets.emplace_back(set);
+            sets.emplace_back(set);
         }
     } else if (readTrainingOption(arg, args, inputs.settings)) {
     } else if (arg.starts_with("--")) {
@@ -62,11 +64,14 @@ void readTrainingArgument(std::string_view arg, cli::Arguments& args, TrainingIn
 
 std::vector<LabelledStroke> learnable(const std::vector<LabelledStroke>& human,
                                       const TrainingInputs& inputs) {
+    const auto among = [](const std::vector<std::string>& sets, const std::string& set) {
+        return std::find(sets.begin(), sets.end(), set) != sets.end();
+    };
     std::vector<LabelledStroke> out;
     for (const LabelledStroke& s : human) {
-        if (std::find(inputs.testOnlySets.begin(), inputs.testOnlySets.end(), s.set) ==
-            inputs.testOnlySets.end()) {
+        if (!among(inputs.testOnlySets, s.set)) {
             out.push_back(s);
+            out.back().everyGestureOnly = among(inputs.everyGestureOnlySets, s.set);
         }
     }
     return out;

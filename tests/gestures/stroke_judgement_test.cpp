@@ -40,6 +40,15 @@ ShapeNetwork<Inputs> fixedAnswer(int label, double p) {
     return net;
 }
 
+// A model that takes a stroke as closed when its ends are within a tenth of its outline, and as
+// nearly closed within three tenths, with no networks yet.
+RecogniserModel modelWithClosureLimits() {
+    RecogniserModel model;
+    model.maxClosedGap = 0.1;
+    model.maxNearlyClosedGap = 0.3;
+    return model;
+}
+
 struct NearlyClosedCase {
     std::string name;
     double sweepDegrees;  // of a circular arc: 360 closes, less leaves a gap
@@ -60,9 +69,7 @@ class NearlyClosedTest : public ::testing::TestWithParam<NearlyClosedCase> {};
 // never asked of it.
 TEST_P(NearlyClosedTest, asksTheClosedClassifierAsFarAsTheStrokeCloses) {
     const NearlyClosedCase& c = GetParam();
-    RecogniserModel model;
-    model.maxClosedGap = 0.1;
-    model.maxNearlyClosedGap = 0.3;
+    RecogniserModel model = modelWithClosureLimits();
     model.minNearlyClosedProbability = 0.9;
     model.everyGesture.closed =
         fixedAnswer<gestures::detail::kClosedInputCount>(gestures::sgiCircle, c.closedCircleP);
@@ -93,9 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Registering fewer gestures only takes answers away: a reading that wins with a gesture that is
 // not registered gives nothing, rather than handing the stroke to another reading.
 TEST(RegistrationTest, aWinningGestureThatIsNotRegisteredGivesNothing) {
-    RecogniserModel model;
-    model.maxClosedGap = 0.1;
-    model.maxNearlyClosedGap = 0.3;
+    RecogniserModel model = modelWithClosureLimits();
     model.everyGesture.closed =
         fixedAnswer<gestures::detail::kClosedInputCount>(gestures::sgiCircle, 0.95);
     model.everyGesture.open =
@@ -126,9 +131,7 @@ TEST(RegistrationTest, aWinningGestureThatIsNotRegisteredGivesNothing) {
 // main window's judge the strokes while only its gestures are registered, and the networks of
 // every gesture as soon as one more is; a model learnt with one set alone judges with that one.
 TEST(RegistrationTest, theMainWindowsNetworksJudgeWhileOnlyItsGesturesAreRegistered) {
-    RecogniserModel both;
-    both.maxClosedGap = 0.1;
-    both.maxNearlyClosedGap = 0.3;
+    RecogniserModel both = modelWithClosureLimits();
     both.everyGesture.open =
         fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiChevronDown, 0.95);
     both.mainWindow.open = fixedAnswer<gestures::detail::kOpenInputCount>(gestures::sgiCheck, 0.95);

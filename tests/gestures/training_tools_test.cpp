@@ -444,6 +444,9 @@ TEST_F(TrainingToolsTest, aBadOptionValueIsAnErrorNamingTheOption) {
         {GS_LOO_EVAL, "--gestures ALL", "--gestures: 'ALL' is no standard"},
         {GS_LOO_EVAL, "--test-only A,,B", "--test-only: 'A,,B' names an empty set"},
         {GS_GESTURE_TRAIN, "--test-only ''", "--test-only: '' names an empty set"},
+        {GS_GESTURE_TRAIN, "--every-gesture-only S,",
+         "--every-gesture-only: 'S,' names an empty set"},
+        {GS_LOO_EVAL, "--synthetic", "--synthetic needs a value"},
         {GS_GESTURE_TRAIN, "--epochs 2.5", "--epochs: '2.5'"},
         {GS_GESTURE_TRAIN, "--seed 4294967296", "--seed: '4294967296'"},
         {GS_GESTURE_TRAIN, "--decay ''", "--decay: ''"},
@@ -541,8 +544,9 @@ TEST_F(TrainingToolsTest, moreShapesThanTheRecogniserEvaluatesIsAnError) {
 }
 
 // A test-only recording set is never learnt: the model learnt with it beside the others is the
-// model learnt without it, but for the line that says it was left out.
-TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearnt) {
+// model learnt without it, but for the line that says it was left out. One that only the
+// networks of every gesture learn leaves the main window's networks as they were without it.
+TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearntAndAnEveryGestureOnlySetNotByTheMainWindow) {
     const fs::path lines = write("lines.strokes", "sgiRight 0,0 10,0 20,0 30,0 40,0\n");
     const std::string a =
         "# person A01\n# shape circle\nsgiCircle 0,0 40,0 40,40 0,40 0,1\n"
@@ -573,6 +577,28 @@ TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearnt) {
     EXPECT_NE(learntB, withoutB) << "the fixture's set B must change what is learnt";
     EXPECT_NE(testOnlyBText.find("but no stroke of recording set B"), std::string::npos)
         << testOnlyBText;
+
+    // A set learnt only by the networks of every gesture: the main window's networks are those
+    // learnt without it, the others learn it.
+    const auto [everyGestureOnlyB, everyGestureOnlyBText] =
+        modelOf(both.string() + " --every-gesture-only B");
+    const auto networks = [](const std::string& model, const std::string& set) {
+        std::string kept;
+        std::istringstream text(model);
+        for (std::string line; std::getline(text, line);) {
+            if (line.find(set) != std::string::npos) {
+                kept += line + "\n";
+            }
+        }
+        return kept;
+    };
+    EXPECT_EQ(networks(everyGestureOnlyB, "m.mainWindow."), networks(withoutB, "m.mainWindow."));
+    EXPECT_NE(networks(everyGestureOnlyB, "m.everyGesture."),
+              networks(withoutB, "m.everyGesture."));
+    EXPECT_NE(networks(learntB, "m.mainWindow."), networks(withoutB, "m.mainWindow."));
+    EXPECT_NE(everyGestureOnlyBText.find("the main window's networks no stroke of recording set B"),
+              std::string::npos)
+        << everyGestureOnlyBText;
 }
 
 // A program's strokes teach only the networks that answer their gestures: an L drawn by a
