@@ -69,13 +69,13 @@ struct RecogniserModel {
     // classifier, which also learnt every stroke that closes, does. As sure as a stroke that
     // nearly closes must be of its closed gesture.
     double minOpenOverClosedProbability = 0.9;
-    // Learnt with every standard gesture a gesture.
+    // Learnt to answer every standard gesture.
     ShapeNetworks everyGesture;
-    // Learnt with only the main window's eight gestures, every other shape none of them, and
-    // from people's strokes alone: judges the strokes for a control that registers none but
-    // those. A long L drawn by a program, tilted towards a check, took set G's tilted checks
-    // away from the networks that learnt every gesture, though with the eight registered it is
-    // no answer either way (README: one set of networks per registered set).
+    // Learnt to answer only the main window's eight gestures, every other shape none of them,
+    // and from no program's stroke of another gesture: judges the strokes for a control that
+    // registers none but those. A long L drawn by a program, tilted towards a check, took set G's
+    // tilted checks away from the networks that learnt every gesture, though with the eight
+    // registered it is no answer either way (README: one set of networks per registered set).
     ShapeNetworks mainWindow;
 };
 
