@@ -60,9 +60,9 @@ struct LabelledStroke {
     std::string set;
     gestures::Stroke points;
     DrawnBy drawnBy = DrawnBy::Person;
-    // Learnt only by the networks of every gesture, never by the main window's (a recording set
-    // given to the training tools with --every-gesture-only).
-    bool everyGestureOnly = false;
+    // Learnt only by the open network of every gesture, never by a closed network nor the main
+    // window's (a recording set given to the training tools with --every-gesture-open-only).
+    bool everyGestureOpenOnly = false;
 };
 
 // Labels the strokes of one human file: by their comments when they have them, else by

@@ -99,8 +99,9 @@ int main(int argc, char** argv) {
     for (const std::string& set : o.data.testOnlySets) {
         provenance.push_back("  but no stroke of recording set " + set);
     }
-    for (const std::string& set : o.data.everyGestureOnlySets) {
-        provenance.push_back("  and the main window's networks no stroke of recording set " + set);
+    for (const std::string& set : o.data.everyGestureOpenOnlySets) {
+        provenance.push_back("  and recording set " + set +
+                             " only by the open network of every gesture");
     }
     provenance.push_back("Settings: " + tools::describeSettings(o.data.settings));
     if (o.output.empty()) {

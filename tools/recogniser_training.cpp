@@ -309,14 +309,15 @@ std::vector<LabelledStroke> withTurnedShapes(std::span<const LabelledStroke> hum
         if (s.expected == gestures::sgiChevronUp && answers(gestures::sgiChevronRight) &&
             answers(gestures::sgiChevronLeft)) {
             out.push_back({gestures::sgiChevronRight, s.shape + " turned right", s.person, s.set,
-                           rotatedStroke(s.points, 90), s.drawnBy, s.everyGestureOnly});
+                           rotatedStroke(s.points, 90), s.drawnBy, s.everyGestureOpenOnly});
             out.push_back({gestures::sgiChevronLeft, s.shape + " turned left", s.person, s.set,
-                           rotatedStroke(s.points, -90), s.drawnBy, s.everyGestureOnly});
+                           rotatedStroke(s.points, -90), s.drawnBy, s.everyGestureOpenOnly});
         } else if (s.expected == gestures::sgiSemiCircleLeft ||
                    s.expected == gestures::sgiSemiCircleRight) {
             for (const double degrees : {90.0, -90.0}) {
                 out.push_back({std::nullopt, "turned semicircle", s.person, s.set,
-                               rotatedStroke(s.points, degrees), s.drawnBy, s.everyGestureOnly});
+                               rotatedStroke(s.points, degrees), s.drawnBy,
+                               s.everyGestureOpenOnly});
             }
         }
     }
@@ -472,6 +473,8 @@ struct Analysed {
     gestures::detail::StrokeAnalysis analysis;
     std::string shape;
     std::optional<gestures::GestureId> gesture;
+    // Learnt by the open network alone (a stroke of a set given with --every-gesture-open-only).
+    bool openNetworkOnly = false;
 };
 
 // The synthetic straight strokes as the networks see them: no gesture of theirs.
@@ -524,7 +527,8 @@ void analyseHumanStrokes(std::span<const LabelledStroke> human, const Recogniser
             if (a.kind != StrokeKind::Open && a.kind != StrokeKind::Line) {
                 continue;
             }
-            analysed.push_back({std::move(a), std::move(copy.shape), copy.gesture});
+            analysed.push_back(
+                {std::move(a), std::move(copy.shape), copy.gesture, s.everyGestureOpenOnly});
         }
     }
 }
@@ -568,9 +572,12 @@ std::pair<NetworkData, NetworkData> networkData(const std::vector<Analysed>& ana
     for (const Analysed& c : analysed) {
         const std::optional<gestures::GestureId> gesture = answeredAs(c.gesture, answered);
         // A stroke that nearly closes trains both networks, as the recogniser asks both.
-        // Both readings of the outline learn, as the recogniser may judge either.
+        // Both readings of the outline learn, as the recogniser may judge either. A set learnt
+        // by the open network alone leaves the closed one as it was: set S's closed letters,
+        // digits and houses, learnt as closed shapes that are no gesture, tipped some of the
+        // protocol's rounded rectangles, started half way round, into circles and triangles.
         const StrokeKind kind = gestures::detail::closureKind(c.analysis, model);
-        if (kind != StrokeKind::Open) {
+        if (kind != StrokeKind::Open && !c.openNetworkOnly) {
             const std::size_t output =
                 formIs(gesture, gestures::StrokeForm::Closed)
                     ? gestureOutput(closed, *gesture)
@@ -661,10 +668,11 @@ RecogniserModel trainModel(std::span<const LabelledStroke> humanAsDrawn,
                            std::span<const LabelledStroke> lines, const TrainingSettings& settings,
                            NetworkSets sets) {
     // The limits serve both sets of networks: learnt from what both learn, so that a recording
-    // set only the networks of every gesture learn leaves the main window's model as it was.
+    // set only the open network of every gesture learns leaves the main window's model as it
+    // was.
     std::vector<LabelledStroke> learntByBoth;
     std::copy_if(humanAsDrawn.begin(), humanAsDrawn.end(), std::back_inserter(learntByBoth),
-                 [](const LabelledStroke& s) { return !s.everyGestureOnly; });
+                 [](const LabelledStroke& s) { return !s.everyGestureOpenOnly; });
     const std::vector<LabelledStroke> learnt =
         withTurnedShapes(learntByBoth, everyStandardGesture());
     const std::span<const LabelledStroke> human = learnt;

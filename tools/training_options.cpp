@@ -43,9 +43,9 @@ void readTrainingArgument(std::string_view arg, cli::Arguments& args, TrainingIn
         inputs.linesPath = args.valueOf(arg);
     } else if (arg == "--synthetic") {
         inputs.syntheticPaths.emplace_back(args.valueOf(arg));
-    } else if (arg == "--test-only" || arg == "--every-gesture-only") {
+    } else if (arg == "--test-only" || arg == "--every-gesture-open-only") {
         std::vector<std::string>& sets =
-            arg == "--test-only" ? inputs.testOnlySets : inputs.everyGestureOnlySets;
+            arg == "--test-only" ? inputs.testOnlySets : inputs.everyGestureOpenOnlySets;
         const std::string_view value = args.valueOf(arg);
         for (const std::string_view set : cli::splitList(value)) {
             if (set.empty()) {
@@ -71,7 +71,7 @@ std::vector<LabelledStroke> learnable(const std::vector<LabelledStroke>& human,
     for (const LabelledStroke& s : human) {
         if (!among(inputs.testOnlySets, s.set)) {
             out.push_back(s);
-            out.back().everyGestureOnly = among(inputs.everyGestureOnlySets, s.set);
+            out.back().everyGestureOpenOnly = among(inputs.everyGestureOpenOnlySets, s.set);
         }
     }
     return out;

@@ -26,9 +26,10 @@ inline constexpr std::string_view kTrainingOptionsUsage =
     "  --no-points           the open network without the path's points\n"
     "  --synthetic FILE      a file of a program's strokes, learnt only by the networks that\n"
     "                        answer their gestures (may be given more than once)\n"
-    "  --every-gesture-only SET,...\n"
-    "                        learn the strokes of these recording sets only in the networks\n"
-    "                        of every gesture, never in the main window's\n"
+    "  --every-gesture-open-only SET,...\n"
+    "                        learn the strokes of these recording sets only in the open\n"
+    "                        network of every gesture, never in a closed network nor the\n"
+    "                        main window's\n"
     "  --test-only SET,...   never learn the strokes of these recording sets (they are only\n"
     "                        scored)\n";
 
@@ -46,12 +47,12 @@ struct TrainingInputs {
     TrainingSettings settings;
     // Recording sets whose strokes are never learnt from, only scored.
     std::vector<std::string> testOnlySets;
-    // Recording sets whose strokes only the networks of every gesture learn.
-    std::vector<std::string> everyGestureOnlySets;
+    // Recording sets whose strokes only the open network of every gesture learns.
+    std::vector<std::string> everyGestureOpenOnlySets;
 };
 
 // The strokes of `human` that may be learnt from: those of no test-only set, marked when only
-// the networks of every gesture may learn them.
+// the open network of every gesture may learn them.
 [[nodiscard]] std::vector<LabelledStroke> learnable(const std::vector<LabelledStroke>& human,
                                                     const TrainingInputs& inputs);
 

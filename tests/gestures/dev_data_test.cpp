@@ -58,10 +58,11 @@ std::string protocolArguments() {
 
 // What the shipped model learns from (tools/CMakeLists.txt, gesture-model): the protocol's
 // recordings, the other shapes and the synthetic strokes of the gestures no recording holds
-// enough of, but for set S, whose chevrons turned set G's checks away; S is only scored.
+// enough of; set S only in the open network of every gesture, so that the main window's
+// networks judge it as a set left out.
 std::string dataArguments() {
     return protocolArguments() + " " + file("shapes-dev.strokes") +
-           " --synthetic " GS_SYNTHETIC_STROKES " --test-only S";
+           " --synthetic " GS_SYNTHETIC_STROKES " --every-gesture-open-only S";
 }
 
 std::string contentsOf(const std::filesystem::path& path) {
@@ -97,12 +98,13 @@ TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
 // floors a little below what is reached. The worst cell is the long L down and right tilted by
 // 15 degrees, which leans into a check.
 TEST_F(DevDataTest, everyGestureOnSyntheticStrokesNotLearntMeetsTheFloors) {
-    const std::string command =
-        std::string(GS_LOO_EVAL) +
-        " --gestures all --only synth-b"
-        " --require-recall 0.6 --require-mean-recall 0.98"
-        " --require-line-recall 0.9" +
-        dataArguments() + ",synth-b --synthetic " GS_SYNTHETIC_CHECK_STROKES " >/dev/null 2>&1";
+    const std::string command = std::string(GS_LOO_EVAL) +
+                                " --gestures all --only synth-b"
+                                " --require-recall 0.6 --require-mean-recall 0.98"
+                                " --require-line-recall 0.9" +
+                                dataArguments() +
+                                " --test-only synth-b --synthetic " GS_SYNTHETIC_CHECK_STROKES
+                                " >/dev/null 2>&1";
     EXPECT_EQ(exitCodeOf(command), 0) << "run " << command << " to see the figures";
 }
 

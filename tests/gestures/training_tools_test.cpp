@@ -444,8 +444,8 @@ TEST_F(TrainingToolsTest, aBadOptionValueIsAnErrorNamingTheOption) {
         {GS_LOO_EVAL, "--gestures ALL", "--gestures: 'ALL' is no standard"},
         {GS_LOO_EVAL, "--test-only A,,B", "--test-only: 'A,,B' names an empty set"},
         {GS_GESTURE_TRAIN, "--test-only ''", "--test-only: '' names an empty set"},
-        {GS_GESTURE_TRAIN, "--every-gesture-only S,",
-         "--every-gesture-only: 'S,' names an empty set"},
+        {GS_GESTURE_TRAIN, "--every-gesture-open-only S,",
+         "--every-gesture-open-only: 'S,' names an empty set"},
         {GS_LOO_EVAL, "--synthetic", "--synthetic needs a value"},
         {GS_GESTURE_TRAIN, "--epochs 2.5", "--epochs: '2.5'"},
         {GS_GESTURE_TRAIN, "--seed 4294967296", "--seed: '4294967296'"},
@@ -544,9 +544,10 @@ TEST_F(TrainingToolsTest, moreShapesThanTheRecogniserEvaluatesIsAnError) {
 }
 
 // A test-only recording set is never learnt: the model learnt with it beside the others is the
-// model learnt without it, but for the line that says it was left out. One that only the
-// networks of every gesture learn leaves the main window's networks as they were without it.
-TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearntAndAnEveryGestureOnlySetNotByTheMainWindow) {
+// model learnt without it, but for the line that says it was left out. One that only the open
+// network of every gesture learns leaves the main window's networks and the closed network of
+// every gesture as they were without it.
+TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearntAndAnOpenOnlySetByNoOtherNetwork) {
     const fs::path lines = write("lines.strokes", "sgiRight 0,0 10,0 20,0 30,0 40,0\n");
     const std::string a =
         "# person A01\n# shape circle\nsgiCircle 0,0 40,0 40,40 0,40 0,1\n"
@@ -578,10 +579,9 @@ TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearntAndAnEveryGestureOnlySetNotBy
     EXPECT_NE(testOnlyBText.find("but no stroke of recording set B"), std::string::npos)
         << testOnlyBText;
 
-    // A set learnt only by the networks of every gesture: the main window's networks are those
-    // learnt without it, the others learn it.
-    const auto [everyGestureOnlyB, everyGestureOnlyBText] =
-        modelOf(both.string() + " --every-gesture-only B");
+    // A set learnt only by the open network of every gesture: the other networks are those
+    // learnt without it, that one learns it (set B's x, an open stroke).
+    const auto [openOnlyB, openOnlyBText] = modelOf(both.string() + " --every-gesture-open-only B");
     const auto networks = [](const std::string& model, const std::string& set) {
         std::string kept;
         std::istringstream text(model);
@@ -592,13 +592,16 @@ TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearntAndAnEveryGestureOnlySetNotBy
         }
         return kept;
     };
-    EXPECT_EQ(networks(everyGestureOnlyB, "m.mainWindow."), networks(withoutB, "m.mainWindow."));
-    EXPECT_NE(networks(everyGestureOnlyB, "m.everyGesture."),
-              networks(withoutB, "m.everyGesture."));
-    EXPECT_NE(networks(learntB, "m.mainWindow."), networks(withoutB, "m.mainWindow."));
-    EXPECT_NE(everyGestureOnlyBText.find("the main window's networks no stroke of recording set B"),
+    for (const char* same : {"m.mainWindow.", "m.everyGesture.closed."}) {
+        EXPECT_EQ(networks(openOnlyB, same), networks(withoutB, same)) << same;
+        EXPECT_NE(networks(learntB, same), networks(withoutB, same))
+            << same << " must learn set B when it is learnt by every network";
+    }
+    EXPECT_NE(networks(openOnlyB, "m.everyGesture.open."),
+              networks(withoutB, "m.everyGesture.open."));
+    EXPECT_NE(openOnlyBText.find("and recording set B only by the open network of every gesture"),
               std::string::npos)
-        << everyGestureOnlyBText;
+        << openOnlyBText;
 }
 
 // A program's strokes teach only the networks that answer their gestures: an L drawn by a
