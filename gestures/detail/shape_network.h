@@ -165,7 +165,26 @@ private:
                 h[j + u] = std::max(sum[u], 0.0);
             }
         }
-        for (std::size_t k = 0; k < outputs; ++k) {
+        // The outputs likewise, a few at a time, and the last few one by one: a network has
+        // some forty outputs, and summed one by one their chains of additions cost as much as
+        // the hidden layer.
+        std::size_t k = 0;
+        for (; k + kBlock <= outputs; k += kBlock) {
+            const double* w = outputWeights.data() + k * kHiddenUnits;
+            std::array<double, kBlock> sum;
+            for (std::size_t u = 0; u < kBlock; ++u) {
+                sum[u] = outputBias[k + u];
+            }
+            for (std::size_t j = 0; j < kHiddenUnits; ++j) {
+                for (std::size_t u = 0; u < kBlock; ++u) {
+                    sum[u] += w[u * kHiddenUnits + j] * h[j];
+                }
+            }
+            for (std::size_t u = 0; u < kBlock; ++u) {
+                score[k + u] = sum[u];
+            }
+        }
+        for (; k < outputs; ++k) {
             score[k] = weighted(outputBias[k], outputWeights.data() + k * kHiddenUnits, h.data(),
                                 kHiddenUnits);
         }

@@ -306,11 +306,23 @@ TEST(NetworkTraining, theSameSeedGivesTheSameWeightsAndAnotherDifferentOnes) {
     EXPECT_NE(a.hiddenWeights, c.hiddenWeights);
 }
 
-// The recogniser sums its hidden units several at a time; each must still round exactly as
-// training's one-unit-at-a-time sum does, or the shipped model would answer differently from
-// the one that was measured.
+// The recogniser sums its hidden units and its outputs several at a time; each must still round
+// exactly as training's one-at-a-time sum does, or the shipped model would answer differently
+// from the one that was measured. The learnt network gets five more outputs, weighted by a
+// made-up sequence, so that its outputs fill a block and leave some over.
 TEST(NetworkTraining, theRecogniserRoundsAsTrainingDoes) {
-    const auto net = learnt(3);
+    auto net = learnt(3);
+    std::uint32_t state = 11;
+    for (int extra = 0; extra < 5; ++extra) {
+        net.labels.push_back(gestures::detail::kRejectLabel);
+        for (std::size_t j = 0; j < gestures::detail::kHiddenUnits; ++j) {
+            state = state * 1664525u + 1013904223u;
+            net.outputWeights.push_back(static_cast<double>(state >> 8) / (1u << 20) - 8.0);
+        }
+        net.outputBias.push_back(0.1 * extra - 0.3);
+        net.lowest.push_back(net.lowest.front());
+        net.highest.push_back(net.highest.front());
+    }
     const auto samples = separableSet();
     for (std::size_t s = 0; s < 20; ++s) {
         const std::array<double, 4> in{samples[s].inputs[0], samples[s].inputs[1],
