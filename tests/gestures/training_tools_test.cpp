@@ -555,6 +555,24 @@ TEST_F(TrainingToolsTest, moreShapesThanTheRecogniserEvaluatesIsAnError) {
     EXPECT_NE(evaluate.err.find("open network would have"), std::string::npos) << evaluate.err;
 }
 
+// The lines of a generated model that set the networks named `set` ("m.mainWindow.", say): a
+// line that names a part of the model starts that part, and the weights' rows that follow it
+// belong to it.
+std::string networkLines(const std::string& model, const std::string& set) {
+    std::string kept;
+    std::istringstream text(model);
+    bool inSet = false;
+    for (std::string line; std::getline(text, line);) {
+        if (line.find(" m.") != std::string::npos) {
+            inSet = line.find(set) != std::string::npos;
+        }
+        if (inSet) {
+            kept += line + "\n";
+        }
+    }
+    return kept;
+}
+
 // A test-only recording set is never learnt: the model learnt with it beside the others is the
 // model learnt without it, but for the line that says it was left out. One that only the open
 // network of every gesture learns leaves the main window's networks and the closed network of
@@ -594,23 +612,13 @@ TEST_F(TrainingToolsTest, aTestOnlySetIsNeverLearntAndAnOpenOnlySetByNoOtherNetw
     // A set learnt only by the open network of every gesture: the other networks are those
     // learnt without it, that one learns it (set B's x, an open stroke).
     const auto [openOnlyB, openOnlyBText] = modelOf(both.string() + " --every-gesture-open-only B");
-    const auto networks = [](const std::string& model, const std::string& set) {
-        std::string kept;
-        std::istringstream text(model);
-        for (std::string line; std::getline(text, line);) {
-            if (line.find(set) != std::string::npos) {
-                kept += line + "\n";
-            }
-        }
-        return kept;
-    };
     for (const char* same : {"m.mainWindow.", "m.everyGesture.closed."}) {
-        EXPECT_EQ(networks(openOnlyB, same), networks(withoutB, same)) << same;
-        EXPECT_NE(networks(learntB, same), networks(withoutB, same))
+        EXPECT_EQ(networkLines(openOnlyB, same), networkLines(withoutB, same)) << same;
+        EXPECT_NE(networkLines(learntB, same), networkLines(withoutB, same))
             << same << " must learn set B when it is learnt by every network";
     }
-    EXPECT_NE(networks(openOnlyB, "m.everyGesture.open."),
-              networks(withoutB, "m.everyGesture.open."));
+    EXPECT_NE(networkLines(openOnlyB, "m.everyGesture.open."),
+              networkLines(withoutB, "m.everyGesture.open."));
     EXPECT_NE(openOnlyBText.find("and recording set B only by the open network of every gesture"),
               std::string::npos)
         << openOnlyBText;
@@ -637,15 +645,10 @@ TEST_F(TrainingToolsTest, aProgramsStrokesTeachOnlyTheNetworksOfTheirGestures) {
                               lines.string() + " " + people.string() + " " + args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         std::map<std::string, std::string> sets;
-        std::istringstream text(r.out);
-        for (std::string line; std::getline(text, line);) {
-            for (const char* set : {"m.everyGesture.", "m.mainWindow."}) {
-                if (line.find(set) != std::string::npos) {
-                    sets[set] += line + "\n";
-                }
-            }
+        for (const char* set : {"m.everyGesture.", "m.mainWindow."}) {
+            sets[set] = networkLines(r.out, set);
+            EXPECT_NE(sets[set], "") << r.out;
         }
-        EXPECT_EQ(sets.size(), 2U) << r.out;
         return std::pair{sets, r.out};
     };
     const auto [alone, aloneText] = networksOf("");
