@@ -38,13 +38,36 @@ struct ShapeVerdict {
 
 // `bias` plus the `count` weights from `w` times the values from `x`, summed in order: the one
 // sum of both layers, in the recogniser and in training alike, so that both round alike (the
-// recogniser's hidden layer runs several units' sums side by side, each in this order).
+// recogniser runs several sums side by side, each in this order: `weightedBlock`).
 inline double weighted(double bias, const double* w, const double* x, std::size_t count) {
     double sum = bias;
     for (std::size_t i = 0; i < count; ++i) {
         sum += w[i] * x[i];
     }
     return sum;
+}
+
+// How many of a layer's sums `weightedBlock` runs side by side: independent sums hide the
+// adder's latency, which one sum's chain of additions pays at every term. Four at a time paid;
+// eight did no better over the development strokes (the figures are in docs/performance.md).
+inline constexpr std::size_t kSumBlock = 4;
+
+// `weighted` for kSumBlock rows of `count` weights each (row-major from `w`), their biases from
+// `bias`, into `out`: each row summed in the same order, so the same result to the last bit.
+inline void weightedBlock(const double* bias, const double* w, const double* x, std::size_t count,
+                          double* out) {
+    std::array<double, kSumBlock> sum;
+    for (std::size_t u = 0; u < kSumBlock; ++u) {
+        sum[u] = bias[u];
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t u = 0; u < kSumBlock; ++u) {
+            sum[u] += w[u * count + i] * x[i];
+        }
+    }
+    for (std::size_t u = 0; u < kSumBlock; ++u) {
+        out[u] = sum[u];
+    }
 }
 
 template <std::size_t Inputs>
@@ -143,46 +166,22 @@ private:
         for (std::size_t i = 0; i < Inputs; ++i) {
             x[i] = (inputs[i] - inputMean[i]) * inputScale[i];
         }
-        // A few units at a time, each summed in input order as `weighted` sums it (the same
-        // result to the last bit): independent sums hide the adder's latency, which one unit's
-        // chain of additions pays at every input. Four at a time paid; eight did no better over
-        // the development strokes (the figures are in docs/performance.md).
-        constexpr std::size_t kBlock = 4;
-        static_assert(kHiddenUnits % kBlock == 0);
+        // Both layers a block of sums at a time (`weightedBlock`); a network's outputs, some
+        // forty, summed one by one cost as much as its hidden layer. The outputs that do not fill
+        // a block are summed one by one.
+        static_assert(kHiddenUnits % kSumBlock == 0);
         std::array<double, kHiddenUnits> h;
-        for (std::size_t j = 0; j < kHiddenUnits; j += kBlock) {
-            const double* w = hiddenWeights.data() + j * Inputs;
-            std::array<double, kBlock> sum;
-            for (std::size_t u = 0; u < kBlock; ++u) {
-                sum[u] = hiddenBias[j + u];
-            }
-            for (std::size_t i = 0; i < Inputs; ++i) {
-                for (std::size_t u = 0; u < kBlock; ++u) {
-                    sum[u] += w[u * Inputs + i] * x[i];
-                }
-            }
-            for (std::size_t u = 0; u < kBlock; ++u) {
-                h[j + u] = std::max(sum[u], 0.0);
-            }
+        for (std::size_t j = 0; j < kHiddenUnits; j += kSumBlock) {
+            weightedBlock(hiddenBias.data() + j, hiddenWeights.data() + j * Inputs, x.data(),
+                          Inputs, h.data() + j);
         }
-        // The outputs likewise, a few at a time, and the last few one by one: a network has
-        // some forty outputs, and summed one by one their chains of additions cost as much as
-        // the hidden layer.
+        for (double& unit : h) {
+            unit = std::max(unit, 0.0);
+        }
         std::size_t k = 0;
-        for (; k + kBlock <= outputs; k += kBlock) {
-            const double* w = outputWeights.data() + k * kHiddenUnits;
-            std::array<double, kBlock> sum;
-            for (std::size_t u = 0; u < kBlock; ++u) {
-                sum[u] = outputBias[k + u];
-            }
-            for (std::size_t j = 0; j < kHiddenUnits; ++j) {
-                for (std::size_t u = 0; u < kBlock; ++u) {
-                    sum[u] += w[u * kHiddenUnits + j] * h[j];
-                }
-            }
-            for (std::size_t u = 0; u < kBlock; ++u) {
-                score[k + u] = sum[u];
-            }
+        for (; k + kSumBlock <= outputs; k += kSumBlock) {
+            weightedBlock(outputBias.data() + k, outputWeights.data() + k * kHiddenUnits, h.data(),
+                          kHiddenUnits, score.data() + k);
         }
         for (; k < outputs; ++k) {
             score[k] = weighted(outputBias[k], outputWeights.data() + k * kHiddenUnits, h.data(),
