@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "gestures/catalogue.h"
 #include "tools/stroke_file.h"
@@ -41,8 +43,7 @@ std::string classes(const Network& net, const Inputs& inputs) {
             text += fixed(p[k]);
         }
     }
-    // The shapes that are no gesture together: which of them is which is the classifier's own
-    // business, and their outputs are not named in the model.
+    // The shapes that are no gesture together; the refusal names the likeliest of them.
     return text + " none " + fixed(rejected) + ";";
 }
 
@@ -116,6 +117,17 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
     return "";
 }
 
+// The name of the shape the judging network found likeliest, as ", open v", where the network
+// names its outputs.
+std::string winningShape(const gestures::detail::StrokeJudgement& j) {
+    if (j.networks == nullptr) {
+        return "";
+    }
+    const std::vector<std::string>& shapes =
+        j.analysis.kind == StrokeKind::Closed ? j.networks->closed.shapes : j.networks->open.shapes;
+    return j.verdict.output < shapes.size() ? ", " + shapes[j.verdict.output] : "";
+}
+
 }  // namespace
 
 std::string closedInputName(std::size_t input) {
@@ -162,8 +174,8 @@ std::string describeJudgement(const gestures::detail::StrokeJudgement& j,
         case Refusal::Unusable:
             return text + "turned away: nothing to judge";
         case Refusal::NoGestureShape:
-            return text + "turned away: most like a shape that is no gesture (p " +
-                   fixed(j.verdict.probability) + ")";
+            return text + "turned away: most like a shape that is no gesture" + winningShape(j) +
+                   " (p " + fixed(j.verdict.probability) + ")";
         case Refusal::BelowMinProbability:
             return text + "turned away: " + gestureName(*j.candidate) + " at p " +
                    fixed(j.verdict.probability) + ", below the minimum " +

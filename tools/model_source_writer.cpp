@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "gestures/catalogue.h"
 
@@ -30,6 +32,28 @@ std::string labelName(int label) {
     return std::string(gestures::standardIdentifier(label).value_or("?"));
 }
 
+// `text` as a C++ string literal: a shape's name comes from a stroke file's comment and may
+// hold any character, none of which may end the literal early or change what it says.
+std::string quoted(std::string_view text) {
+    std::string s = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A question mark too: two in a row followed by another character once made a trigraph.
+        if (c == '"' || c == '\\' || c == '?') {
+            s += '\\';
+            s += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            // Octal takes at most three digits, so a digit after it stays a character of its own.
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\%03o", static_cast<unsigned>(byte));
+            s += escape;
+        } else {
+            s += c;
+        }
+    }
+    return s + "\"";
+}
+
 // `values` as rows of `width`, one a line, each opened by the comment `names[row]`.
 template <typename Array>
 void writeRows(std::ostream& out, const std::string& target, const Array& values, std::size_t width,
@@ -39,6 +63,29 @@ void writeRows(std::ostream& out, const std::string& target, const Array& values
         out << "        /* " << names[row] << " */ " << list(values, row * width, width) << ",\n";
     }
     out << "    };\n";
+}
+
+// `texts` as string literals, as many to a line as fit in a hundred columns, so that a new
+// shape shows in a diff as a line or two.
+void writeWrapped(std::ostream& out, const std::string& target,
+                  const std::vector<std::string>& texts) {
+    if (texts.empty()) {
+        out << target << " = {};\n";
+        return;
+    }
+    constexpr std::size_t kColumns = 100;
+    const std::string indent = "        ";
+    out << target << " = {\n";
+    std::string line = indent;
+    for (const std::string& text : texts) {
+        const std::string item = quoted(text) + ",";
+        if (line.size() > indent.size() && line.size() + 1 + item.size() > kColumns) {
+            out << line << "\n";
+            line = indent;
+        }
+        line += (line.size() > indent.size() ? " " : "") + item;
+    }
+    out << line << "\n    };\n";
 }
 
 template <typename Network>
@@ -57,8 +104,9 @@ void writeNetwork(std::ostream& out, const std::string& name, const Network& net
     for (const std::string& l : labels) {
         labelList += (labelList.empty() ? "" : ", ") + l;
     }
-    out << m << "labels = {" << labelList << "};\n"
-        << m << "inputMean = {" << list(net.inputMean) << "};\n"
+    out << m << "labels = {" << labelList << "};\n";
+    writeWrapped(out, m + "shapes", net.shapes);
+    out << m << "inputMean = {" << list(net.inputMean) << "};\n"
         << m << "inputScale = {" << list(net.inputScale) << "};\n";
     writeRows(out, m + "hiddenWeights", net.hiddenWeights, inputs, units);
     out << m << "hiddenBias = {" << list(net.hiddenBias) << "};\n";

@@ -423,13 +423,16 @@ public:
         const auto [at, added] = index_.emplace(shape, labels_.size());
         if (added) {
             labels_.push_back(label);
+            shapes_.push_back(shape);
         }
         return at->second;
     }
     [[nodiscard]] const std::vector<int>& labels() const { return labels_; }
+    [[nodiscard]] const std::vector<std::string>& shapes() const { return shapes_; }
 
 private:
     std::vector<int> labels_;
+    std::vector<std::string> shapes_;
     std::map<std::string, std::size_t> index_;
 };
 
@@ -649,6 +652,13 @@ gestures::detail::ShapeNetworks learnNetworks(std::span<const LabelledStroke> hu
         trainNetwork(closed.samples, closed.outputs.labels(), settings.network));
     networks.open = shapeNetwork<gestures::detail::kOpenInputCount>(
         trainNetwork(open.samples, open.outputs.labels(), settings.network));
+    // A network that learnt nothing has no outputs to name.
+    if (!networks.closed.labels.empty()) {
+        networks.closed.shapes = closed.outputs.shapes();
+    }
+    if (!networks.open.labels.empty()) {
+        networks.open.shapes = open.outputs.shapes();
+    }
     return networks;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace gestures::detail {
@@ -74,6 +75,10 @@ template <std::size_t Inputs>
 struct ShapeNetwork {
     // The gesture each output stands for, or kRejectLabel.
     std::vector<int> labels;
+    // What each output learnt from, for people reading an explanation: a gesture's identifier,
+    // or the name of the shape that is no gesture ("open v", "closed star"). The recogniser does
+    // not need them; a network built without them (empty) still classifies.
+    std::vector<std::string> shapes;
     // Each input is standardised, (x - mean) * scale, before the first layer.
     std::array<double, Inputs> inputMean{};
     std::array<double, Inputs> inputScale{};
