@@ -75,7 +75,7 @@ struct RecogniserModel {
     // and from no program's stroke of another gesture: judges the strokes for a control that
     // registers none but those. A long L drawn by a program, tilted towards a check, took set G's
     // tilted checks away from the networks that learnt every gesture, though with the eight
-    // registered it is no answer either way (README: one set of networks per registered set).
+    // registered it is no answer either way (docs/recognition.md: how it decides).
     ShapeNetworks mainWindow;
 };
 

@@ -78,10 +78,10 @@ int exitCodeOf(const std::string& command) {
 }
 
 // Floors a little below what the recogniser reaches on every recording set of the protocol and
-// on set S left out, in every way of drawing (README: the figures), so that a change that loses
-// accuracy fails here. Sets E1, E2 and M are judged by their people left out (README), as no
-// other set draws their houses, hearts, stairs and L's; that run would take as long again. The
-// worst cell is set G's checks tilted by 15 degrees, many of which lean into a v or an L; the
+// on set S left out, in every way of drawing (docs/recognition.md), so that a change that loses
+// accuracy fails here. Sets E1, E2 and M are judged by their people left out (docs/recognition.md),
+// as no other set draws their houses, hearts, stairs and L's; that run would take as long again.
+// The worst cell is set G's checks tilted by 15 degrees, many of which lean into a v or an L; the
 // most accepted, set F's curly braces squeezed to half their width, which pass for lines.
 TEST_F(DevDataTest, heldOutRecordingSetsMeetTheFloors) {
     const std::string command = std::string(GS_LOO_EVAL) +
