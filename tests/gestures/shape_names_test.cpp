@@ -4,15 +4,13 @@
 // an explanation when a stroke is turned away as one of them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
-#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gestures/detail/stroke_judgement.h"
 #include "gestures/main_window_gestures.h"
+#include "tests/gestures/fixed_answer_network.h"
 #include "tools/judgement_text.h"
 #include "tools/model_source_writer.h"
 
@@ -22,21 +20,11 @@ using gestures::detail::RecogniserModel;
 using gestures::detail::ShapeNetwork;
 
 // A network whose second output, a shape that is no gesture, wins at p 0.99 whatever it is
-// shown, and whose box holds every input.
+// shown, its outputs named `shapes`.
 template <std::size_t Inputs>
 ShapeNetwork<Inputs> rejecting(std::vector<std::string> shapes) {
-    ShapeNetwork<Inputs> net;
-    net.labels = {gestures::sgiCheck, gestures::detail::kRejectLabel};
+    ShapeNetwork<Inputs> net = gestures::testing::fixedAnswer<Inputs>(gestures::sgiCheck, 0.01);
     net.shapes = std::move(shapes);
-    net.inputScale.fill(1);
-    net.outputWeights.assign(2 * gestures::detail::kHiddenUnits, 0);
-    net.outputBias = {0, std::log(99.0)};
-    std::array<double, Inputs> low;
-    std::array<double, Inputs> high;
-    low.fill(-std::numeric_limits<double>::max());
-    high.fill(std::numeric_limits<double>::max());
-    net.lowest = {low, low};
-    net.highest = {high, high};
     return net;
 }
 

@@ -3,9 +3,7 @@
 // answer: which stroke is asked of which classifier, and how sure each must be.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -14,31 +12,15 @@
 
 #include "gestures/detail/stroke_judgement.h"
 #include "gestures/main_window_gestures.h"
+#include "tests/gestures/fixed_answer_network.h"
 #include "tests/gestures/synthetic_strokes.h"
 
 namespace {
 
 using gestures::GestureId;
 using gestures::detail::RecogniserModel;
-using gestures::detail::ShapeNetwork;
 
-// A network that answers `label` with probability `p` whatever it is shown (its other class is
-// the rejected shapes), and whose box holds every input.
-template <std::size_t Inputs>
-ShapeNetwork<Inputs> fixedAnswer(int label, double p) {
-    ShapeNetwork<Inputs> net;
-    net.labels = {label, gestures::detail::kRejectLabel};
-    net.inputScale.fill(1);
-    net.outputWeights.assign(2 * gestures::detail::kHiddenUnits, 0);
-    net.outputBias = {std::log(p / (1 - p)), 0};
-    std::array<double, Inputs> low;
-    std::array<double, Inputs> high;
-    low.fill(-std::numeric_limits<double>::max());
-    high.fill(std::numeric_limits<double>::max());
-    net.lowest = {low, low};
-    net.highest = {high, high};
-    return net;
-}
+using gestures::testing::fixedAnswer;
 
 // A model that takes a stroke as closed when its ends are within a tenth of its outline, and as
 // nearly closed within three tenths, with no networks yet.
