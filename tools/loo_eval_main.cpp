@@ -31,9 +31,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <iostream>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,105 +47,19 @@
 #include "tools/judgement_text.h"
 #include "tools/nearest_template.h"
 #include "tools/recogniser_training.h"
+#include "tools/scoring_variants.h"
 #include "tools/stroke_transforms.h"
 #include "tools/training_options.h"
 
 namespace {
 
 using gestures::GestureId;
+using tools::Copy;
 using tools::LabelledStroke;
+using tools::Variant;
 
 std::string nameOf(std::optional<GestureId> id) {
     return std::string(tools::labelOf(id));
-}
-
-bool isClosed(std::optional<GestureId> id) {
-    const gestures::StandardGesture* g = id ? gestures::standardGesture(*id) : nullptr;
-    return g && g->form == gestures::StrokeForm::Closed;
-}
-
-// What a stroke of `id` is drawn backwards: a gesture, nothing for a shape that is no gesture,
-// or sgiNoGesture where backwards it is no gesture.
-std::optional<GestureId> backwardsOf(std::optional<GestureId> id) {
-    return id ? std::optional(gestures::standardGesture(*id)->backwards) : std::nullopt;
-}
-
-// One way of drawing the held-out strokes: the copies of a stroke it scores (none when the
-// variant does not apply to the stroke's shape) and what each copy should be recognised as.
-struct Copy {
-    gestures::Stroke points;
-    std::optional<GestureId> expected;
-};
-struct Variant {
-    const char* name;
-    std::function<std::vector<Copy>(const LabelledStroke&)> copies;
-};
-
-std::vector<Variant> variants() {
-    using namespace tools;
-    // As drawn first: a nearest-template run scores it alone.
-    return {
-        {"as drawn",
-         [](const LabelledStroke& s) {
-             return std::vector<Copy>{{s.points, s.expected}};
-         }},
-        // Drawn backwards, what the gesture's table entry says; a gesture that is none
-        // backwards (a check) is not scored, as nobody draws it so to be turned away.
-        {"reversed",
-         [](const LabelledStroke& s) {
-             const std::optional<GestureId> backwards = backwardsOf(s.expected);
-             if (backwards == gestures::sgiNoGesture) {
-                 return std::vector<Copy>{};
-             }
-             return std::vector<Copy>{{reversedStroke(s.points), backwards}};
-         }},
-        {"start-shifted",
-         [](const LabelledStroke& s) {
-             std::vector<Copy> out;
-             if (isClosed(s.expected)) {
-                 for (const double f : kStartShares) {
-                     const gestures::Stroke shifted = startShiftedStroke(s.points, f);
-                     out.push_back({shifted, s.expected});
-                     out.push_back({reversedStroke(shifted), s.expected});
-                 }
-             }
-             return out;
-         }},
-        {"rotated",
-         [](const LabelledStroke& s) {
-             std::vector<Copy> out;
-             for (const double degrees : kTiltDegrees) {
-                 out.push_back({rotatedStroke(s.points, degrees), s.expected});
-             }
-             return out;
-         }},
-        {"squeezed",
-         [](const LabelledStroke& s) {
-             if (s.expected && !isClosed(s.expected)) {
-                 return std::vector<Copy>{};
-             }
-             return std::vector<Copy>{{scaledStroke(s.points, kSqueezes[0], 1), s.expected},
-                                      {scaledStroke(s.points, 1, kSqueezes[0]), s.expected}};
-         }},
-        // Some devices record a closed shape drawn two or three times round, and some people
-        // draw it so: a circle drawn more than once round is a double circle, answered as a
-        // circle where that is not registered.
-        {"laps",
-         [](const LabelledStroke& s) {
-             if (!isClosed(s.expected)) {
-                 return std::vector<Copy>{};
-             }
-             const GestureId lapped = gestures::lappedGesture(*s.expected);
-             return std::vector<Copy>{{lappedStroke(s.points, 2), lapped},
-                                      {lappedStroke(s.points, 3), lapped}};
-         }},
-        // Others drop samples, leaving a straight jump inside the stroke.
-        {"jumps",
-         [](const LabelledStroke& s) {
-             return std::vector<Copy>{{jumpedStroke(s.points, 0.3, 0.4), s.expected},
-                                      {jumpedStroke(s.points, 0.6, 0.7), s.expected}};
-         }},
-    };
 }
 
 struct Tally {
@@ -444,7 +358,7 @@ void scoreGroup(std::size_t g, const std::vector<std::string>& groups, const too
             const gestures::Stroke reversed = tools::reversedStroke(s.points);
             for (const auto& [copy, expected] :
                  {std::pair{&s.points, due(s.expected)},
-                  std::pair{&reversed, due(backwardsOf(s.expected))}}) {
+                  std::pair{&reversed, due(tools::backwardsOf(s.expected))}}) {
                 const auto got = recogniser->recognise(*copy);
                 record(results.lines[group], copy == &reversed ? "reversed line" : "line", expected,
                        got);
@@ -574,7 +488,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::vector<Variant> ways = variants();
+    std::vector<Variant> ways = tools::scoringVariants(options->registered);
     // The templates are strokes as drawn: against them a stroke drawn backwards or started
     // elsewhere is some other shape, which says nothing about the people.
     if (options->nearestTemplate) {

@@ -13,16 +13,21 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gestures/catalogue.h"
+#include "gestures/main_window_gestures.h"
+#include "gestures/standard_gestures.h"
 #include "gestures/vec2.h"
 #include "tests/gestures/temp_folder_test.h"
 #include "tools/dev_data.h"
 #include "tools/nearest_template.h"
 #include "tools/network_training.h"
+#include "tools/scoring_variants.h"
+#include "tools/stroke_file.h"
 #include "tools/stroke_transforms.h"
 
 namespace {
@@ -401,6 +406,56 @@ TEST(NetworkTraining, aJoinedNetworkScoresTheMeanOfItsMembers) {
         const std::vector<double> sj = scoresOf(joined, x);
         for (std::size_t k = 0; k < 2; ++k) {
             EXPECT_NEAR(sj[k], (sa[k] + sb[k]) / 2, 1e-12) << x[0] << "," << x[1];
+        }
+    }
+}
+
+// Squeezed, an open gesture may become another (an L its long form): loo-eval does not score
+// one squeezed where the registered gestures answer it, but does where they do not, as a shape
+// to turn away like any other (a v, with the window's eight). Closed gestures and shapes that
+// are no gesture are always scored squeezed.
+TEST(ScoringVariants, squeezesAStrokeUnlessTheRegisteredGesturesAnswerItAsAnOpenGesture) {
+    const std::vector<gestures::GestureId> eight(gestures::kMainWindowGestures.begin(),
+                                                 gestures::kMainWindowGestures.end());
+    std::vector<gestures::GestureId> all;
+    for (const gestures::StandardGesture& g : gestures::kStandardGestures) {
+        if (g.form != gestures::StrokeForm::None) {
+            all.push_back(g.id);
+        }
+    }
+    const std::vector<gestures::GestureId> anL{gestures::sgiDownRight};
+    struct Row {
+        std::optional<gestures::GestureId> gesture;
+        const std::vector<gestures::GestureId>* registered;
+        std::size_t copies;
+    };
+    const Row rows[] = {
+        {gestures::sgiChevronDown, &eight, 2},
+        {gestures::sgiChevronDown, &all, 0},
+        {gestures::sgiCheck, &eight, 0},
+        {gestures::sgiDownRight, &eight, 2},
+        {gestures::sgiDownRight, &all, 0},
+        // Answered as its family's L where only that is registered.
+        {gestures::sgiDownRightLong, &anL, 0},
+        {gestures::sgiCircle, &eight, 2},
+        {gestures::sgiCircle, &all, 2},
+        {std::nullopt, &eight, 2},
+    };
+    const gestures::Stroke v = {{0, 0, 0}, {20, 40, 10}, {40, 0, 20}};
+    for (const Row& row : rows) {
+        const std::vector<tools::Variant> ways = tools::scoringVariants(*row.registered);
+        const auto squeezed = std::find_if(ways.begin(), ways.end(), [](const tools::Variant& w) {
+            return std::string(w.name) == "squeezed";
+        });
+        ASSERT_NE(squeezed, ways.end());
+        tools::LabelledStroke s;
+        s.expected = row.gesture;
+        s.points = v;
+        const std::vector<tools::Copy> copies = squeezed->copies(s);
+        EXPECT_EQ(copies.size(), row.copies)
+            << tools::labelOf(row.gesture) << " with " << row.registered->size() << " registered";
+        for (const tools::Copy& c : copies) {
+            EXPECT_EQ(c.expected, row.gesture);
         }
     }
 }
