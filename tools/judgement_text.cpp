@@ -120,12 +120,8 @@ std::string reading(const gestures::detail::StrokeJudgement& j,
 // The name of the shape the judging network found likeliest, as ", open v", where the network
 // names its outputs.
 std::string winningShape(const gestures::detail::StrokeJudgement& j) {
-    if (j.networks == nullptr) {
-        return "";
-    }
-    const std::vector<std::string>& shapes =
-        j.analysis.kind == StrokeKind::Closed ? j.networks->closed.shapes : j.networks->open.shapes;
-    return j.verdict.output < shapes.size() ? ", " + shapes[j.verdict.output] : "";
+    const std::vector<std::string>* shapes = j.verdictShapes;
+    return shapes && j.verdict.output < shapes->size() ? ", " + (*shapes)[j.verdict.output] : "";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void judgeShape(const ShapeNetwork<Inputs>& network, const std::array<double, In
                 std::span<const GestureId> registered, const RecogniserModel& model,
                 StrokeJudgement& j) {
     j.verdict = network.classify(inputs);
+    j.verdictShapes = &network.shapes;
     const int label = network.labels.empty() ? kRejectLabel : network.labels[j.verdict.output];
     if (label == kRejectLabel) {
         j.refusal = Refusal::NoGestureShape;

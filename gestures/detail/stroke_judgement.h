@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "gestures/detail/recogniser_model.h"
 #include "gestures/detail/stroke_analysis.h"
@@ -25,8 +27,10 @@ enum class Refusal {
 
 struct StrokeJudgement {
     StrokeAnalysis analysis;
-    // The classifier's verdict, for a Closed or Open stroke.
+    // The classifier's verdict, for a Closed or Open stroke, and the names of the outputs of
+    // the network that gave it (for an explanation; empty where the network has none).
     ShapeVerdict verdict;
+    const std::vector<std::string>* verdictShapes = nullptr;
     // The gesture the stroke reads as, registered or not: the line's, or the classifier's most
     // probable class when that is a gesture.
     std::optional<GestureId> candidate;
